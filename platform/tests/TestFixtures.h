@@ -1,0 +1,44 @@
+// Helpers shared by the tests: temporary folders, files and Paradox fixtures.
+#pragma once
+
+#include <string>
+
+namespace fixtures {
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+// Builds the Paradox table `dir/tableName` from tab-separated Windows-1252 rows (first
+// row the field names, \N a null field) with the maketable tool. Keyed tables get the
+// first field as primary key.
+void MakeTable(const std::string& dir, const std::string& tableName, const std::string& tsv,
+               bool keyed = true);
+
+// Builds "Léxico.db", "Stoplist.db" and "Cuephrases.db" in a fresh folder from
+// the given rows (without header rows) and points the alias Quillet at it.
+class LexicalFixture {
+ public:
+  LexicalFixture(const std::string& lexiconRows, const std::string& stopRows,
+                 const std::string& cueRows);
+  ~LexicalFixture();
+  const std::string& Folder() const { return dir_.Path(); }
+
+ private:
+  TempDir dir_;
+};
+
+}  // namespace fixtures

@@ -1,0 +1,1 @@
+#include "trainingcases/CaseWriters.h"
