@@ -8,14 +8,27 @@
 
 namespace platform {
 
+// Wraps long lines at the widget's width and always shows a vertical scroll bar. Text
+// the user types, pastes or drops is kept to what Windows-1252 can hold: any other
+// character becomes '?' as it enters, so what the widget shows is what Text() gives.
 class MemoWidget : public QPlainTextEdit, public Memo {
  public:
   explicit MemoWidget(QWidget* parent = nullptr);
   void Clear() override;
+  // "Cannot open file %s" when the file cannot be read; every line break becomes CR LF.
   void LoadFromFile(const std::string& path) override;
+  // "Cannot create file %s"; the text exactly as Text() gives it.
   void SaveToFile(const std::string& path) const override;
   std::string Text() const override;  // CR LF line breaks
   void SetText(const std::string& bytes);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
 };
+
+// `text` with every character that Windows-1252 cannot hold replaced by '?'.
+QString ToCp1252Repertoire(const QString& text);
 
 }  // namespace platform
