@@ -1,8 +1,83 @@
+#include <string>
+
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
 #include "summarizer/SummarizerCore.h"
 
 namespace summarizer {
 
 MapCell Map[kMapRows][kMapColumns];
-double InputVector[8];
+
+namespace {
+
+constexpr int kNumbersPerCell = 9;
+constexpr int kReadBeyondEndOfFile = 100;
+
+bool IsNumberChar(char c) {
+  return (c >= '0' && c <= '9') || c == ',';
+}
+
+// Reads "pesos.dat" one byte at a time. The file ends at its last byte or its first byte
+// 26, and a read there yields 26 for ever, so every loop tests Eof before it reads.
+class MapReader {
+ public:
+  explicit MapReader(platform::TextFile& file) : file_(file) {}
+
+  // Skips up to and including the next '['.
+  void SkipToGroup() {
+    while (ReadChar() != '[') {
+    }
+  }
+
+  // Skips to the next run of digits and commas and converts it; the byte that ends the
+  // run is consumed with it. A run cut short by the end of the file is complete.
+  double ReadNumber() {
+    char c = ReadChar();
+    while (!IsNumberChar(c)) c = ReadChar();
+    std::string run;
+    while (IsNumberChar(c)) {
+      run += c;
+      if (file_.Eof()) break;
+      c = file_.ReadChar();
+    }
+    return platform::StrToFloat(run);
+  }
+
+ private:
+  // The map needs more bytes than the file holds: the file is cut short, which the user
+  // hears of like any read past the end of a text file.
+  char ReadChar() {
+    if (file_.Eof()) throw platform::EInOutError(kReadBeyondEndOfFile);
+    return file_.ReadChar();
+  }
+
+  platform::TextFile& file_;
+};
+
+}  // namespace
+
+void LoadMapWeights() {
+  for (auto& row : Map)
+    for (MapCell& cell : row) cell = MapCell{};
+
+  platform::TextFile file(kMapFileName);
+  file.Reset();
+  MapReader reader(file);
+  for (auto& row : Map) {
+    for (MapCell& cell : row) {
+      reader.SkipToGroup();
+      for (int k = 0; k < kNumbersPerCell; ++k) {
+        const double value = reader.ReadNumber();
+        if (k < 8)
+          cell.weights[k] = value;
+        else
+          cell.classLabel = value;
+      }
+      cell.used = false;
+    }
+  }
+  file.Close();
+}
 
 }  // namespace summarizer

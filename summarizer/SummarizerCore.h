@@ -24,21 +24,32 @@ struct MapCell {
 extern MapCell Map[kMapRows][kMapColumns];
 extern double InputVector[8];
 
+// Where WriteDebugReport writes: always kReportPath in the program; tests point it
+// elsewhere.
+extern std::string ReportPath;
+
 extern double CompressionRate;  // fraction of words left out; 0.0 is "Best"
 extern int32_t TextSize;
 extern int32_t SummarySize;
 
-// Fills Map from "pesos.dat" in the current directory.
+// Fills Map from "pesos.dat" in the current directory. Raises the file error ("File not
+// found", 100 "Read beyond end of file" when the file ends before the 196th group is
+// complete) or EConvertError for a run that does not convert; the map then holds what
+// was read before the failure and zeros after it.
 void LoadMapWeights();
+// Marks every cell free; weights and class labels stay.
 void ClearMapUsedFlags();
 // Every sentence's mapClass from the nearest free cell (0.0 once every cell is taken).
 void ClassifySentences();
+// The class label of the nearest free cell (the last of equally near ones in map order),
+// which becomes taken; 0.0 when no cell is free.
 double FindWinningCell(const double input[8]);
 // TextSize, SummarySize and every sentence's selected flag.
 void SelectSentences();
-// The analysis report at kReportPath.
+// Replaces the analysis report at ReportPath (never through a symbolic link).
 void WriteDebugReport();
-// The summary text through "_sum_temp.txt" in the current directory into `summary`.
+// The summary text through "_sum_temp.txt" in the current directory into `summary`,
+// erasing the file afterwards. When the file cannot be written, `summary` keeps its text.
 void ShowSummary(platform::Memo& summary);
 
 }  // namespace summarizer
