@@ -1,8 +1,10 @@
 // The canonical tokens of a sentence's text, stop words and sentence weights.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "analysis/AnalysisLists.h"
 #include "platform/Tables.h"
@@ -19,6 +21,13 @@ void ForEachSentenceToken(const std::string& text, platform::TTable& lexicon,
                           const TokenVisitor& visit, const ProgressNotify& notify = {});
 
 bool SentenceHasWord(const std::string& word, const std::string& text, platform::TTable& lexicon);
+
+using WordSet = std::unordered_set<std::string>;
+
+// Sets `flag` of every sentence of SentenceList that holds a token in `words`, walking
+// each sentence's tokens only up to the first such token. Notifies once per sentence.
+void MarkSentencesHolding(const WordSet& words, uint8_t frase::*flag, platform::TTable& lexicon,
+                          const ProgressNotify& notify);
 
 // Sets the frequency of every WordList entry that the stop-word table holds to 0.0.
 void ApplyStoplist(platform::TTable& stoplist);
