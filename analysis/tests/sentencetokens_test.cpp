@@ -1,0 +1,141 @@
+#include "analysis/SentenceTokens.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <string>
+#include <vector>
+
+#include "analysis/tests/FeatureTestSupport.h"
+#include "platform/Errors.h"
+
+namespace analysis {
+namespace {
+
+using featuretest::FeatureRun;
+using Tokens = std::vector<std::string>;
+
+// "boom" has a null canonical form: looking it up raises, which shows whether a walk
+// went on past a word.
+constexpr const char* kLexicon =
+    "dogs\tdog\n"
+    "ran\trun\n"
+    "boom\t\\N\n";
+
+TEST(ForEachSentenceTokenTest, YieldsTheCanonicalTokensOfText) {
+  FeatureRun run(kLexicon);
+  const struct {
+    std::string text;
+    Tokens tokens;
+  } cases[] = {
+      {"Hello#world#", {"hello", "world"}},
+      {"Hello#world", {"hello", "world"}},
+      {"(#hello", {"", "hello"}},
+      {"a#b)", {"a", "b"}},
+      {"'yes#(fast)", {"yes", "fast"}},
+      {"See#e.g.#3.5", {"see", "e.g.", "3.5"}},
+      {"Dogs#RAN", {"dog", "run"}},
+      {"\xC9STA#\xC7\xE3o#Espa", {"\xE9sta", "\xE7\xE3o", "espa"}},  // ÉSTA, Ção
+      {"A", {"a"}},
+      {")", {""}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run.Tokens(c.text), c.tokens) << "text " << c.text;
+  }
+}
+
+TEST(ForEachSentenceTokenTest, StoppingLooksUpNoFurtherWord) {
+  FeatureRun run(kLexicon);
+  Tokens seen;
+  ForEachSentenceToken("first#boom#last", run.Lexicon(), [&](const std::string& token) {
+    seen.push_back(token);
+    return true;
+  });
+  EXPECT_EQ(seen, Tokens{"first"});
+
+  EXPECT_THROW(run.Tokens("first#boom#last"), platform::EVariantError);
+}
+
+TEST(ForEachSentenceTokenTest, NotifiesOncePerByteBeforeHandlingIt) {
+  FeatureRun run;
+  featuretest::Counter counter;
+  std::vector<long long> callsAtToken;
+  auto visit = [&](const std::string&) {
+    callsAtToken.push_back(counter.calls);
+    return false;
+  };
+
+  ForEachSentenceToken("ab#c#de", run.Lexicon(), visit, counter.Notify());
+  EXPECT_EQ(callsAtToken, (std::vector<long long>{3, 5, 7}));
+
+  callsAtToken.clear();
+  counter.calls = 0;
+  ForEachSentenceToken("ab#c#", run.Lexicon(), visit, counter.Notify());
+  EXPECT_EQ(callsAtToken, (std::vector<long long>{3, 5}));
+
+  counter.calls = 0;
+  int visits = 0;
+  ForEachSentenceToken(
+      "ab#c#de", run.Lexicon(), [&](const std::string&) { return ++visits == 2; },
+      counter.Notify());
+  EXPECT_EQ(counter.calls, 5) << "a stopped walk takes up no further byte";
+
+  counter.calls = 0;
+  ForEachSentenceToken("", run.Lexicon(), visit, counter.Notify());
+  EXPECT_EQ(counter.calls, 0);
+}
+
+TEST(SentenceHasWordTest, ComparesCanonicalTokensExactly) {
+  FeatureRun run(kLexicon);
+  EXPECT_TRUE(SentenceHasWord("dog", "The#Dogs#barked", run.Lexicon()));
+  EXPECT_TRUE(SentenceHasWord("barked", "The#Dogs#barked#", run.Lexicon()));
+  EXPECT_TRUE(SentenceHasWord("", "A#(#test", run.Lexicon()));
+  EXPECT_FALSE(SentenceHasWord("dogs", "The#Dogs#barked", run.Lexicon()));
+  EXPECT_FALSE(SentenceHasWord("The", "The#Dogs#barked", run.Lexicon()));
+  EXPECT_FALSE(SentenceHasWord("bark", "The#Dogs#barked", run.Lexicon()));
+  EXPECT_FALSE(SentenceHasWord("", "", run.Lexicon()));
+  // The walk stops at the first equal token.
+  EXPECT_TRUE(SentenceHasWord("the", "The#boom", run.Lexicon()));
+}
+
+TEST(ApplyStoplistTest, ZeroesStopWordsAndKeepsTheList) {
+  FeatureRun run("", "the\nof\n");
+  run.Split("The cat of the house. The end.");
+  ApplyStoplist(run.Stoplist());  // a second time changes nothing
+  std::vector<std::pair<std::string, double>> words;
+  for (const palavra* w = WordList; w; w = w->next) words.emplace_back(w->word, w->frequency);
+  EXPECT_EQ(words, (std::vector<std::pair<std::string, double>>{
+                       {"the", 0.0}, {"cat", 1.0}, {"of", 0.0}, {"house", 1.0}, {"end", 1.0}}));
+}
+
+TEST(ComputeSentenceWeightsTest, MeanFrequencyOfCountingTokens) {
+  FeatureRun run;
+  frase* example = FeatureRun::AddSentence("a#b#a#c");
+  frase* trailing = FeatureRun::AddSentence("b#a#");
+  frase* unknown = FeatureRun::AddSentence("a#zzz");
+  for (const char* w : {"a", "a", "a", "b", "c"}) CountWord(w);
+  FindWord("c")->frequency = 0.0;  // a stop word
+
+  ComputeSentenceWeights(run.Lexicon(), {});
+
+  EXPECT_EQ(example->weight, static_cast<double>(7.0L / 3.0L));
+  EXPECT_EQ(trailing->weight, 2.0);
+  EXPECT_EQ(unknown->weight, 3.0) << "a token without an entry does not count";
+}
+
+TEST(ComputeSentenceWeightsTest, SentenceWithoutCountingTokenWeighsZero) {
+  FeatureRun run("", "the\nof\n");
+  run.Split("The of the. Dogs bark!! Bark.");
+  std::feclearexcept(FE_ALL_EXCEPT);
+  ComputeSentenceWeights(run.Lexicon(), {});
+  EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID));
+
+  std::vector<double> weights;
+  for (const frase* s : FeatureRun::Sentences()) weights.push_back(s->weight);
+  // "The#of#the", "Dogs#bark", "", "Bark": dogs 1, bark 2.
+  EXPECT_EQ(weights, (std::vector<double>{0.0, 1.5, 0.0, 2.0}));
+}
+
+}  // namespace
+}  // namespace analysis
