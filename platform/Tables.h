@@ -13,7 +13,7 @@ namespace platform {
 // One field of the current row.
 class TField {
  public:
-  bool IsNull() const { return !value_; }
+  bool IsNull() const { return !value_ || !*value_; }
   // Raises EVariantError ("Invalid variant type conversion") for a null value.
   const std::string& AsString() const;
 
@@ -24,6 +24,12 @@ class TField {
 
 class TTable {
  public:
+  TTable() = default;
+  TTable(const TTable&) = delete;  // the key index points into the rows
+  TTable& operator=(const TTable&) = delete;
+  TTable(TTable&&) = default;
+  TTable& operator=(TTable&&) = default;
+
   std::string DatabaseName;  // an alias
   std::string TableName;     // a file name inside the alias's folder
 
@@ -42,15 +48,18 @@ class TTable {
   void Next();
   bool Eof() const;
 
-  int RecordCount() const { return static_cast<int>(rows_.size()); }
+  int RecordCount() const { return static_cast<int>(rowCount_); }
 
  private:
+  void RequireOpen() const;
+  std::string Describe() const;  // the table and its alias, for error messages
+
   bool active_ = false;
-  std::string fileName_;
   std::vector<std::string> fieldNames_;                    // UTF-8
-  std::vector<std::vector<std::optional<std::string>>> rows_;  // raw bytes
-  std::unordered_map<std::string, size_t> keyIndex_;      // first row of each key
+  std::vector<std::optional<std::string>> cells_;          // raw bytes, row after row
+  std::unordered_map<std::string_view, size_t> keyIndex_;  // into cells_; first row wins
   bool keyed_ = false;
+  size_t rowCount_ = 0;
   size_t current_ = 0;
   TField field_;
 };

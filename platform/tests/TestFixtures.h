@@ -1,7 +1,9 @@
 // Helpers shared by the tests: temporary folders, files and Paradox fixtures.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace fixtures {
 
@@ -22,6 +24,14 @@ class TempDir {
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 
+// Runs a program (no shell) and waits for it; gives its exit status (-1 when it did not
+// exit normally) and what it wrote to stderr.
+struct ProgramRun {
+  int status;
+  std::string errors;
+};
+ProgramRun RunProgram(const std::vector<std::string>& argv);
+
 // Builds the Paradox table `dir/tableName` from tab-separated Windows-1252 rows (first
 // row the field names, \N a null field) with the maketable tool. Keyed tables get the
 // first field as primary key.
@@ -39,6 +49,7 @@ class LexicalFixture {
 
  private:
   TempDir dir_;
+  std::optional<std::string> previousAlias_;
 };
 
 }  // namespace fixtures

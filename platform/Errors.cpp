@@ -1,0 +1,83 @@
+#include "platform/Errors.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+struct CodeText {
+  int code;
+  const char* text;
+};
+
+constexpr CodeText kInOutMessages[] = {
+    {2, "File not found"},          {3, "Invalid filename"},          {4, "Too many open files"},
+    {5, "File access denied"},      {100, "Read beyond end of file"}, {101, "Disk full"},
+    {106, "Invalid numeric input"},
+};
+
+// The folder part of a path as given ("." for a bare name, "/" for a file in the root).
+std::string ParentFolder(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+EInOutError::EInOutError(int code) : Exception(InOutErrorMessage(code)), ErrorCode(code) {}
+
+EFOpenError::EFOpenError(const std::string& fileName) : Exception("Cannot open file " + fileName) {}
+
+EFCreateError::EFCreateError(const std::string& fileName)
+    : Exception("Cannot create file " + fileName) {}
+
+EVariantError::EVariantError() : Exception("Invalid variant type conversion") {}
+
+std::string InOutErrorMessage(int code) {
+  for (const CodeText& entry : kInOutMessages)
+    if (entry.code == code) return entry.text;
+  return "I/O error " + std::to_string(code);
+}
+
+int InOutErrorCode(int errnoValue, const std::string& path) {
+  switch (errnoValue) {
+    case ENOENT:
+      return IsFolder(ParentFolder(path)) ? 2 : 3;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+      return 3;
+    case EMFILE:
+    case ENFILE:
+      return 4;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ELOOP:  // a symbolic link refused by O_NOFOLLOW
+      return 5;
+    case ENOSPC:
+    case EDQUOT:
+      return 101;
+    case EIO:  // errno 5 would read "File access denied"; the system's device error code
+      return 1117;
+    default:
+      return errnoValue;
+  }
+}
+
+void RaiseInOutError(int errnoValue, const std::string& path) {
+  throw EInOutError(InOutErrorCode(errnoValue, path));
+}
+
+}  // namespace platform

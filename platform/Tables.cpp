@@ -1,0 +1,239 @@
+#include "platform/Tables.h"
+
+#include <fcntl.h>
+extern "C" {  // pxlib's header declares no C linkage
+#include <paradox.h>
+}
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/Cp1252.h"
+#include "platform/Errors.h"
+
+namespace platform {
+
+namespace {
+
+// pxlib reports through this handler instead of printing; the first error is kept so
+// that it can be raised as the table layer's error.
+void RecordPxError(pxdoc_t*, int level, const char* message, void* data) {
+  auto* first = static_cast<std::string*>(data);
+  if (level != PX_Warning && first->empty()) *first = message;
+}
+
+struct PxDocDeleter {
+  void operator()(pxdoc_t* doc) const { PX_delete(doc); }
+};
+struct FileCloser {
+  void operator()(FILE* file) const { std::fclose(file); }
+};
+
+bool IsFolder(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Reads a whole regular file; false with errno set when it cannot.
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    close(fd);
+    errno = error;
+    return false;
+  }
+  bytes.resize(static_cast<size_t>(info.st_size));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      int error = got < 0 ? errno : EIO;
+      close(fd);
+      errno = error;
+      return false;
+    }
+    done += static_cast<size_t>(got);
+  }
+  close(fd);
+  return true;
+}
+
+unsigned LittleEndian16(const char* p) {
+  return static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8);
+}
+
+// An alpha field: null when its first byte is 0, else its bytes up to the first 0.
+std::optional<std::string> AlphaValue(const char* data, size_t length) {
+  if (data[0] == '\0') return std::nullopt;
+  return std::string(data, strnlen(data, length));
+}
+
+}  // namespace
+
+const std::string& TField::AsString() const {
+  if (!value_ || !*value_) throw EVariantError();
+  return **value_;
+}
+
+std::string ResolveAlias(const std::string& alias) {
+  if (const char* folder = std::getenv(("DBE_ALIAS_" + alias).c_str()); folder && *folder)
+    return folder;
+  if (alias == "Quillet") return QUILLET_DEFAULT_TABLES;
+  throw EDatabaseError("Unknown database alias " + alias + " (DBE_ALIAS_" + alias + " is not set)");
+}
+
+std::string TTable::Describe() const {
+  return "table \"" + TableName + "\" of alias " + DatabaseName;
+}
+
+void TTable::RequireOpen() const {
+  if (!active_) throw EDatabaseError("Cannot use the closed " + Describe());
+}
+
+void TTable::Open() {
+  if (active_) return;
+  const std::string folder = ResolveAlias(DatabaseName);
+  if (!IsFolder(folder))
+    throw EDatabaseError("Folder " + folder + " of alias " + DatabaseName + " does not exist");
+  const std::string path = folder + "/" + TableName;
+  const std::string where = "Table \"" + TableName + "\" of alias " + DatabaseName;
+
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    if (errno == ENOENT) throw EDatabaseError(where + " not found in folder " + folder);
+    throw EDatabaseError(where + " in folder " + folder +
+                         " cannot be read: " + std::strerror(errno));
+  }
+  auto damaged = [&](const std::string& what) {
+    return EDatabaseError(where + " in folder " + folder + " is not a valid Paradox table (" +
+                          what + ")");
+  };
+  if (bytes.empty()) throw damaged("empty file");
+
+  // pxlib reads the header (fields, key, block layout) from the bytes in memory.
+  std::string pxError;
+  std::unique_ptr<FILE, FileCloser> stream(fmemopen(bytes.data(), bytes.size(), "rb"));
+  std::unique_ptr<pxdoc_t, PxDocDeleter> doc(
+      PX_new3(RecordPxError, nullptr, nullptr, nullptr, &pxError));
+  if (!stream || !doc) throw damaged("out of memory");
+  if (PX_open_fp(doc.get(), stream.get()) < 0) throw damaged(pxError);
+  const pxhead_t& head = *doc->px_head;
+
+  std::vector<std::string> names;
+  std::vector<size_t> lengths;
+  size_t recordSize = 0;
+  for (int f = 0; f < head.px_numfields; ++f) {
+    const pxfield_t& field = head.px_fields[f];
+    names.push_back(Cp1252ToUtf8(field.px_fname ? field.px_fname : ""));
+    if (field.px_ftype != pxfAlpha)
+      throw damaged("field \"" + names.back() + "\" is not an alpha field");
+    lengths.push_back(static_cast<size_t>(field.px_flen));
+    recordSize += static_cast<size_t>(field.px_flen);
+  }
+  if (names.empty() || recordSize == 0 || recordSize != static_cast<size_t>(head.px_recordsize))
+    throw damaged("bad record layout");
+
+  // The rows are read block by block straight from the bytes: pxlib's record access
+  // walks the block list again for every record, far too slow for a large lexicon.
+  const size_t blockSize = static_cast<size_t>(head.px_maxtablesize) * 0x400;
+  const size_t headerSize = static_cast<size_t>(head.px_headersize);
+  constexpr size_t kBlockHeader = 6;  // next block, previous block, last record offset
+  std::vector<std::optional<std::string>> cells;
+  cells.reserve(static_cast<size_t>(std::max(head.px_numrecords, 0)) * names.size());
+  size_t rows = 0;
+  unsigned visited = 0;
+  for (unsigned block = head.px_firstblock; block != 0;) {
+    if (block > head.px_fileblocks || ++visited > head.px_fileblocks)
+      throw damaged("bad block list");
+    const size_t start = headerSize + (block - 1) * blockSize;
+    if (blockSize <= kBlockHeader || start + blockSize > bytes.size())
+      throw damaged("block beyond the end of the file");
+    const char* data = bytes.data() + start;
+    const auto lastOffset = static_cast<int16_t>(LittleEndian16(data + 4));
+    const size_t count = lastOffset < 0 ? 0 : static_cast<size_t>(lastOffset) / recordSize + 1;
+    if (kBlockHeader + count * recordSize > blockSize) throw damaged("overfull block");
+    for (size_t r = 0; r < count; ++r) {
+      const char* record = data + kBlockHeader + r * recordSize;
+      for (size_t length : lengths) {
+        cells.push_back(AlphaValue(record, length));
+        record += length;
+      }
+    }
+    rows += count;
+    block = LittleEndian16(data);
+  }
+  if (rows != static_cast<size_t>(head.px_numrecords)) throw damaged("wrong record count");
+
+  fieldNames_ = std::move(names);
+  cells_ = std::move(cells);
+  rowCount_ = rows;
+  keyed_ = head.px_primarykeyfields > 0;
+  keyIndex_.clear();
+  if (keyed_) {
+    keyIndex_.reserve(rows);
+    const size_t width = fieldNames_.size();
+    for (size_t r = 0; r < rows; ++r) {
+      const auto& key = cells_[r * width];
+      keyIndex_.try_emplace(key ? std::string_view(*key) : std::string_view(), r);
+    }
+  }
+  current_ = 0;
+  active_ = true;
+}
+
+void TTable::Close() {
+  active_ = false;
+  fieldNames_.clear();
+  cells_.clear();
+  keyIndex_.clear();
+  rowCount_ = 0;
+  current_ = 0;
+  keyed_ = false;
+}
+
+bool TTable::FindKey(std::string_view key) {
+  RequireOpen();
+  if (!keyed_) throw EDatabaseError("The " + Describe() + " has no primary key");
+  auto found = keyIndex_.find(key);
+  if (found == keyIndex_.end()) return false;
+  current_ = found->second;
+  return true;
+}
+
+const TField& TTable::FieldByName(std::string_view name) {
+  RequireOpen();
+  for (size_t f = 0; f < fieldNames_.size(); ++f) {
+    if (fieldNames_[f] != name) continue;
+    if (current_ >= rowCount_) throw EDatabaseError("The " + Describe() + " has no current record");
+    field_.value_ = &cells_[current_ * fieldNames_.size() + f];
+    return field_;
+  }
+  throw EDatabaseError("Field \"" + std::string(name) + "\" not found in table " + TableName);
+}
+
+void TTable::First() {
+  RequireOpen();
+  current_ = 0;
+}
+
+void TTable::Next() {
+  RequireOpen();
+  if (current_ < rowCount_) ++current_;
+}
+
+bool TTable::Eof() const {
+  return !active_ || current_ >= rowCount_;
+}
+
+}  // namespace platform

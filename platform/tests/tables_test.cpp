@@ -1,0 +1,269 @@
+#include "platform/Tables.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Errors.h"
+#include "platform/tests/TestFixtures.h"
+
+namespace {
+
+using fixtures::LexicalFixture;
+using fixtures::MakeTable;
+using fixtures::TempDir;
+using platform::EDatabaseError;
+using platform::TTable;
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_.c_str(), old_->c_str(), 1);
+    else
+      unsetenv(name_.c_str());
+  }
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+TTable OpenTable(const std::string& alias, const std::string& name) {
+  TTable table;
+  table.DatabaseName = alias;
+  table.TableName = name;
+  table.Open();
+  return table;
+}
+
+// The message of the EDatabaseError that `body` raises.
+template <typename Body>
+std::string DatabaseError(Body&& body) {
+  try {
+    body();
+  } catch (const EDatabaseError& error) {
+    return error.what();
+  }
+  ADD_FAILURE() << "no EDatabaseError";
+  return "";
+}
+
+TEST(TablesTest, LexiconLookups) {
+  LexicalFixture tables("casas\tcasa\nfoi\tser\n\xE9\t\\N\nvazio\t\n", "de\n", "");
+  TTable lexicon = OpenTable("Quillet", "Léxico.db");
+  EXPECT_EQ(lexicon.RecordCount(), 4);
+
+  ASSERT_TRUE(lexicon.FindKey("foi"));
+  EXPECT_EQ(lexicon.FieldByName("Canônica").AsString(), "ser");
+  EXPECT_EQ(lexicon.FieldByName("Palavra").AsString(), "foi");
+  ASSERT_TRUE(lexicon.FindKey("casas"));
+  EXPECT_EQ(lexicon.FieldByName("Canônica").AsString(), "casa");
+
+  // Keys compare byte for byte.
+  EXPECT_FALSE(lexicon.FindKey("Casas"));
+  EXPECT_FALSE(lexicon.FindKey("casa"));
+  EXPECT_FALSE(lexicon.FindKey(""));
+  // A failed find leaves the current row alone.
+  EXPECT_EQ(lexicon.FieldByName("Palavra").AsString(), "casas");
+
+  // A null canonical form, whether written \N or left empty, cannot become a string.
+  for (const char* key : {"\xE9", "vazio"}) {
+    ASSERT_TRUE(lexicon.FindKey(key)) << key;
+    EXPECT_TRUE(lexicon.FieldByName("Canônica").IsNull());
+    try {
+      lexicon.FieldByName("Canônica").AsString();
+      ADD_FAILURE() << "no EVariantError for " << key;
+    } catch (const platform::EVariantError& error) {
+      EXPECT_STREQ(error.what(), "Invalid variant type conversion");
+    }
+  }
+
+  TTable stoplist = OpenTable("Quillet", "Stoplist.db");
+  EXPECT_TRUE(stoplist.FindKey("de"));
+  EXPECT_FALSE(stoplist.FindKey("da"));
+}
+
+TEST(TablesTest, ScanVisitsRowsInFileOrder) {
+  LexicalFixture tables("", "", "zeta\nalfa\n\\N\nm\xEAs\n");
+  TTable cues = OpenTable("Quillet", "Cuephrases.db");
+  std::vector<std::string> seen;
+  for (cues.First(); !cues.Eof(); cues.Next()) {
+    const auto& field = cues.FieldByName("Palavra");
+    seen.push_back(field.IsNull() ? "<null>" : field.AsString());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"zeta", "alfa", "<null>", "m\xEAs"}));
+  cues.Next();  // stays at the end
+  EXPECT_TRUE(cues.Eof());
+  EXPECT_NE(DatabaseError([&] { cues.FieldByName("Palavra"); }).find("no current record"),
+            std::string::npos);
+  EXPECT_NE(DatabaseError([&] { cues.FindKey("alfa"); }).find("has no primary key"),
+            std::string::npos);
+}
+
+TEST(TablesTest, EmptyTables) {
+  LexicalFixture tables("", "", "");
+  TTable lexicon = OpenTable("Quillet", "Léxico.db");
+  EXPECT_EQ(lexicon.RecordCount(), 0);
+  EXPECT_FALSE(lexicon.FindKey(""));
+  EXPECT_FALSE(lexicon.FindKey("casa"));
+  TTable cues = OpenTable("Quillet", "Cuephrases.db");
+  cues.First();
+  EXPECT_TRUE(cues.Eof());
+}
+
+TEST(TablesTest, KeyedRowsAreSortedByteWise) {
+  TempDir dir;
+  ScopedEnv alias("DBE_ALIAS_Test", dir.Path().c_str());
+  MakeTable(dir.Path(), "k.db", "K\tV\n\xE1\t1\nb\t2\nB\t3\na\t4\n");
+  TTable table = OpenTable("Test", "k.db");
+  std::string keys;
+  for (table.First(); !table.Eof(); table.Next()) keys += table.FieldByName("K").AsString();
+  EXPECT_EQ(keys, "Bab\xE1");
+}
+
+TEST(TablesTest, EveryByteRoundTrips) {
+  std::string all;
+  for (int c = 1; c < 256; ++c)
+    if (c != '\t' && c != '\r' && c != '\n') all += static_cast<char>(c);
+  all += all;
+  std::string rows = "Key\tValue\n";
+  // Values of 255 bytes and shorter, cut from the run of every byte.
+  std::vector<std::string> values;
+  for (size_t start = 0; start < 252; start += 50) {
+    values.push_back(all.substr(start, 255 - start));
+    rows += "k" + std::to_string(100 + start) + "\t" + values.back() + "\n";
+  }
+
+  TempDir dir;
+  ScopedEnv alias("DBE_ALIAS_Test", dir.Path().c_str());
+  MakeTable(dir.Path(), "bytes.db", rows);
+  TTable table = OpenTable("Test", "bytes.db");
+  ASSERT_EQ(table.RecordCount(), static_cast<int>(values.size()));
+  size_t i = 0;
+  for (table.First(); !table.Eof(); table.Next(), ++i)
+    EXPECT_EQ(table.FieldByName("Value").AsString(), values[i]) << "row " << i;
+  EXPECT_EQ(values.front().size(), 255u);
+}
+
+TEST(TablesTest, FieldNamesAreReadAsUtf8) {
+  TempDir dir;
+  ScopedEnv alias("DBE_ALIAS_Test", dir.Path().c_str());
+  MakeTable(dir.Path(), "n.db", "Palavra\tCan\xF4nica\t\x80uro\na\tb\tc\n");
+  TTable table = OpenTable("Test", "n.db");
+  EXPECT_EQ(table.FieldByName("Canônica").AsString(), "b");
+  EXPECT_EQ(table.FieldByName("€uro").AsString(), "c");
+  EXPECT_EQ(DatabaseError([&] { table.FieldByName("Canonica"); }),
+            "Field \"Canonica\" not found in table n.db");
+}
+
+TEST(TablesTest, OpenErrorsNameWhatIsMissing) {
+  TempDir dir;
+  const std::string missing = dir.File("nowhere");
+  {
+    ScopedEnv alias("DBE_ALIAS_Quillet", missing.c_str());
+    EXPECT_EQ(DatabaseError([] { OpenTable("Quillet", "Léxico.db"); }),
+              "Folder " + missing + " of alias Quillet does not exist");
+  }
+  {
+    ScopedEnv alias("DBE_ALIAS_Quillet", dir.Path().c_str());
+    EXPECT_EQ(DatabaseError([] { OpenTable("Quillet", "Léxico.db"); }),
+              "Table \"Léxico.db\" of alias Quillet not found in folder " + dir.Path());
+    mkdir(dir.File("Stoplist.db").c_str(), 0755);
+    EXPECT_NE(DatabaseError([] {
+                OpenTable("Quillet", "Stoplist.db");
+              }).find("Table \"Stoplist.db\" of alias Quillet in folder " + dir.Path()),
+              std::string::npos);
+    fixtures::WriteFile(dir.File("Cuephrases.db"), "not a table at all");
+    EXPECT_NE(DatabaseError([] {
+                OpenTable("Quillet", "Cuephrases.db");
+              }).find("is not a valid Paradox table"),
+              std::string::npos);
+  }
+  {
+    ScopedEnv alias("DBE_ALIAS_Nothing", nullptr);
+    EXPECT_NE(DatabaseError([] { OpenTable("Nothing", "x.db"); }).find("alias Nothing"),
+              std::string::npos);
+  }
+  {
+    ScopedEnv alias("DBE_ALIAS_Quillet", nullptr);
+    EXPECT_EQ(platform::ResolveAlias("Quillet"), QUILLET_BINARY_DIR "/data/tables");
+  }
+}
+
+TEST(TablesTest, ClosedTableRefusesWork) {
+  TTable table;
+  table.TableName = "Léxico.db";
+  EXPECT_TRUE(table.Eof());
+  EXPECT_NE(DatabaseError([&] { table.FindKey("a"); }).find("closed"), std::string::npos);
+}
+
+// maketable: what it rejects, and that a rejected build leaves the old table alone.
+TEST(MaketableTest, RejectsBadInput) {
+  struct Case {
+    const char* tsv;
+    const char* message;
+    bool keyed;
+  };
+  const std::string tooLong(256, 'x');
+  const std::string longRow = "K\n" + tooLong + "\n";
+  const Case cases[] = {
+      {"K\tV\na\t1\nb\t2\na\t3\n", "rows.tsv:4: duplicate key \"a\" (also on line 2)", true},
+      {"K\tV\na\t1\nb\n", "rows.tsv:3: expected 2 fields, found 1", true},
+      {longRow.c_str(), "rows.tsv:2: value longer than 255 bytes", true},
+      {"K\tK\na\tb\n", "rows.tsv:1: field name \"K\" occurs twice", false},
+      {"", "no header row", false},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    fixtures::WriteFile(dir.File("rows.tsv"), c.tsv);
+    fixtures::WriteFile(dir.File("t.db"), "old");
+    std::vector<std::string> argv{QUILLET_MAKETABLE};
+    if (!c.keyed) argv.push_back("--no-key");
+    argv.push_back(dir.File("t.db"));
+    argv.push_back(dir.File("rows.tsv"));
+    fixtures::ProgramRun run = fixtures::RunProgram(argv);
+    EXPECT_NE(run.status, 0) << c.tsv;
+    EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    EXPECT_EQ(fixtures::ReadFile(dir.File("t.db")), "old");
+  }
+  // Nothing but the input and the untouched table is left behind.
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    ++entries;
+  EXPECT_EQ(entries, 2);
+}
+
+// A lexicon of the size the programs ship with opens quickly and finds every word.
+TEST(TablesTest, LargeLexicon) {
+  std::string rows;
+  const int count = 100000;
+  for (int i = 0; i < count; ++i)
+    rows += "palavra" + std::to_string(i) + "\tcan" + std::to_string(i % 977) + "\n";
+  LexicalFixture tables(rows, "", "");
+  auto start = std::chrono::steady_clock::now();
+  TTable lexicon = OpenTable("Quillet", "Léxico.db");
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(elapsed, std::chrono::seconds(2));  // generous: sanitizer builds run here too
+  ASSERT_EQ(lexicon.RecordCount(), count);
+  for (int i = 0; i < count; i += 997) {
+    ASSERT_TRUE(lexicon.FindKey("palavra" + std::to_string(i)));
+    EXPECT_EQ(lexicon.FieldByName("Canônica").AsString(), "can" + std::to_string(i % 977));
+  }
+}
+
+}  // namespace
