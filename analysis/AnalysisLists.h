@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace analysis {
 
@@ -69,25 +70,31 @@ void ResetAnalysis();
 // cursor of them none.
 void FreeAnalysis();
 
-// Appends at the tail.
+// Appends a new record at the tail of its list.
 void AppendSentence(frase* sentence);
 void AppendWordEntry(palavraskg*& head, palavraskg*& tail, const std::string& word);
 
-// Counts `word` into WordList (the first equal entry gains 1.0, else a new entry with 1.0
-// is appended), through a hash index kept beside the list.
-void CountWord(const std::string& word);
-// The first entry of WordList whose word equals `word`, or none.
-palavra* FindWord(const std::string& word);
-// Counts `word` into the per-sentence term list (a linear first-match search).
-void CountSentenceWord(const std::string& word);
-// Disposes of the per-sentence term list, leaving it empty.
+// Counts `word` into WordList: the first entry with an equal word gains 1.0, else a new
+// entry with 1.0 is appended. A hash index kept beside the list finds the entry; it follows
+// every CountWord and is dropped by ResetAnalysis and FreeAnalysis, so WordList must be
+// filled through CountWord only (frequencies may be changed freely, words not).
+void CountWord(std::string_view word);
+// The first entry of WordList whose word equals `word` byte for byte, or none.
+palavra* FindWord(std::string_view word);
+// Counts `word` into the per-sentence term list, as CountWord does for WordList.
+void CountSentenceWord(std::string_view word);
+// Disposes of every entry of the per-sentence term list; its head, tail and cursor end none.
 void ClearSentenceWordList();
 
-// Frees the run's lists when a run leaves its scope, also through an exception.
+// The life cycle of one run: ResetAnalysis when it starts, and when it leaves its scope,
+// also through an exception, the per-sentence term list and then FreeAnalysis.
 class AnalysisRun {
  public:
   AnalysisRun() { ResetAnalysis(); }
-  ~AnalysisRun() { FreeAnalysis(); }
+  ~AnalysisRun() {
+    ClearSentenceWordList();
+    FreeAnalysis();
+  }
   AnalysisRun(const AnalysisRun&) = delete;
   AnalysisRun& operator=(const AnalysisRun&) = delete;
 };
