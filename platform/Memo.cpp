@@ -1,0 +1,70 @@
+#include "platform/Memo.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/Errors.h"
+
+namespace platform {
+
+std::string NormalizeLineBreaks(const std::string& fileBytes) {
+  std::string text;
+  text.reserve(fileBytes.size() + fileBytes.size() / 16);
+  for (size_t i = 0; i < fileBytes.size(); ++i) {
+    const char c = fileBytes[i];
+    if (c == '\r') {
+      text += "\r\n";
+      if (i + 1 < fileBytes.size() && fileBytes[i + 1] == '\n') ++i;
+    } else if (c == '\n') {
+      text += "\r\n";
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+std::string LoadMemoText(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw EFOpenError(path);
+  struct stat info;
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    close(fd);
+    throw EFOpenError(path);
+  }
+  std::string bytes;
+  char chunk[64 * 1024];
+  for (;;) {
+    ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      close(fd);
+      throw EFOpenError(path);
+    }
+    if (got == 0) break;
+    bytes.append(chunk, static_cast<size_t>(got));
+  }
+  close(fd);
+  return NormalizeLineBreaks(bytes);
+}
+
+void SaveMemoText(const std::string& path, const std::string& text) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw EFCreateError(path);
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t put = write(fd, text.data() + done, text.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) {
+      close(fd);
+      throw EFCreateError(path);  // the file exists but does not hold the text
+    }
+    done += static_cast<size_t>(put);
+  }
+  if (close(fd) != 0 && errno != EINTR) throw EFCreateError(path);
+}
+
+}  // namespace platform

@@ -1,0 +1,139 @@
+#include "platform/TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/Errors.h"
+
+namespace platform {
+
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+constexpr char kEndOfFile = 26;
+
+// The run-time library's codes for a file used in the wrong state.
+constexpr int kFileNotOpen = 103;
+constexpr int kNotOpenForInput = 104;
+constexpr int kNotOpenForOutput = 105;
+
+}  // namespace
+
+TextFile::TextFile(std::string path) : path_(std::move(path)) {}
+
+TextFile::~TextFile() {
+  if (fd_ < 0) return;
+  if (writing_) {
+    try {
+      Flush();
+    } catch (const EInOutError&) {
+      // A destructor cannot report; callers that care call Close().
+    }
+  }
+  close(fd_);
+}
+
+void TextFile::Reset() {
+  if (fd_ >= 0) Close();
+  int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) RaiseInOutError(errno, path_);
+  struct stat info;
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    close(fd);
+    RaiseInOutError(error, path_);
+  }
+  fd_ = fd;
+  writing_ = false;
+  atEnd_ = false;
+  buffer_.clear();
+  pos_ = 0;
+}
+
+void TextFile::Rewrite() {
+  if (fd_ >= 0) Close();
+  // O_NOFOLLOW: a symbolic link planted under the name is refused, never written through.
+  int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) RaiseInOutError(errno, path_);
+  fd_ = fd;
+  writing_ = true;
+  atEnd_ = false;
+  buffer_.clear();
+  pos_ = 0;
+}
+
+void TextFile::Fill() {
+  buffer_.resize(kBufferSize);
+  pos_ = 0;
+  for (;;) {
+    ssize_t got = read(fd_, buffer_.data(), buffer_.size());
+    if (got >= 0) {
+      buffer_.resize(static_cast<size_t>(got));
+      return;
+    }
+    if (errno != EINTR) {
+      buffer_.clear();
+      RaiseInOutError(errno, path_);
+    }
+  }
+}
+
+char TextFile::ReadChar() {
+  if (!Eof()) return buffer_[pos_++];
+  return kEndOfFile;
+}
+
+bool TextFile::Eof() {
+  if (fd_ < 0) throw EInOutError(kFileNotOpen);
+  if (writing_) throw EInOutError(kNotOpenForInput);
+  if (atEnd_) return true;
+  if (pos_ == buffer_.size()) Fill();
+  atEnd_ = buffer_.empty() || buffer_[pos_] == kEndOfFile;
+  return atEnd_;
+}
+
+void TextFile::Write(std::string_view bytes) {
+  if (fd_ < 0) throw EInOutError(kFileNotOpen);
+  if (!writing_) throw EInOutError(kNotOpenForOutput);
+  buffer_.append(bytes);
+  if (buffer_.size() >= kBufferSize) Flush();
+}
+
+void TextFile::Flush() {
+  size_t done = 0;
+  while (done < buffer_.size()) {
+    ssize_t put = write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) {
+      buffer_.clear();  // what could not be written is lost; the error says so once
+      RaiseInOutError(errno, path_);
+    }
+    done += static_cast<size_t>(put);
+  }
+  buffer_.clear();
+}
+
+void TextFile::Close() {
+  if (fd_ < 0) throw EInOutError(kFileNotOpen);
+  if (writing_) {
+    try {
+      Flush();
+    } catch (const EInOutError&) {
+      close(fd_);
+      fd_ = -1;
+      throw;
+    }
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (close(fd) != 0 && errno != EINTR) RaiseInOutError(errno, path_);
+}
+
+void EraseFile(const std::string& path) {
+  if (unlink(path.c_str()) != 0) RaiseInOutError(errno, path);
+}
+
+}  // namespace platform
