@@ -14,6 +14,10 @@
 #include "platform/Errors.h"
 #include "platform/tests/TestFixtures.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 using platform::DecimalSeparator;
@@ -195,7 +199,12 @@ TEST_F(NumbersTest, InitDecimalSeparatorReadsTheUserLocale) {
   if (run.status != 0) GTEST_SKIP() << "cannot build a pt_BR locale: " << run.errors;
   ScopedLocaleEnv env;
   setenv("LOCPATH", dir.Path().c_str(), 1);
-  EXPECT_EQ(env.Separator("pt_BR.UTF-8"), ',');
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler noLeakCheck;  // the C library keeps its LOCPATH list for good
+#endif
+    EXPECT_EQ(env.Separator("pt_BR.UTF-8"), ',');
+  }
   // Only the separator was read: the process locale is still "C".
   EXPECT_STREQ(setlocale(LC_NUMERIC, nullptr), "C");
 }
