@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/AnalysisLists.h"
+#include "platform/Errors.h"
+#include "platform/tests/TestFixtures.h"
+#include "summarizer/SummarizerCore.h"
+#include "summarizer/tests/CoreTestSupport.h"
+
+namespace {
+
+class DebugReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { summarizer::ReportPath = dir_.File("debug.txt"); }
+  void TearDown() override { summarizer::ReportPath = summarizer::kReportPath; }
+
+  static void AddWord(const std::string& word, double frequency) {
+    analysis::CountWord(word);
+    analysis::FindWord(word)->frequency = frequency;
+  }
+
+  // Keywords and stop words at 0, an empty word, the float examples; two sentences.
+  static void BuildRun() {
+    summarizer::TextSize = 21;
+    summarizer::SummarySize = 12;
+    using analysis::AppendWordEntry;
+    AppendWordEntry(analysis::KeywordList, analysis::KeywordTail, "chuva");
+    AppendWordEntry(analysis::KeywordList, analysis::KeywordTail, "rio");
+    for (const char* w : {"rio", "subiu", "rio"})
+      AppendWordEntry(analysis::GistWordList, analysis::GistWordTail, w);
+    AddWord("chuva", 0);
+    AddWord("rio", 0);
+    AddWord("de", 0);
+    AddWord("", 1);
+    AddWord("a\xE7\xE3o", 3);
+    AddWord("vinte", 20);
+    AddWord("meio", 0.5);
+    AddWord("ter\xE7o", 7.0 / 3);
+    AddWord("m\xEDnimo", 0.0001);
+    AddWord("menor", 0.00005);
+    AddWord("fra\xE7\xE3o", 1.0 / 30000);
+
+    analysis::frase& first = coretest::AddSentence("x", 9);
+    first.textLocation = "begin";
+    first.paragraphLocation = "middle";
+    first.hasKeyword = 1;
+    first.weight = 1.8;
+    first.tfIsf = 0.0625;
+    first.mapClass = 1.0;
+    analysis::frase& second = coretest::AddSentence("", 0);  // locations never computed
+    second.hasKeyword = 2;                                   // only 1 counts as set
+    second.hasGistWord = 1;
+    second.tfIsf = 0.00005;
+    second.hasCuePhrase = 1;
+    second.mapClass = 2.5;
+  }
+
+  // The expected report with '~' standing for the decimal separator.
+  static std::string Expected(char separator) {
+    std::string text =
+        "Text size: 21\r\n"
+        "Summary size: 12\r\n"
+        "\r\n"
+        "Keywords: chuva rio \r\n"
+        "\r\n"
+        "Gistwords: rio subiu rio \r\n"
+        "\r\n"
+        "Words frequency:\r\n"
+        "\r\n"
+        "chuva: 0\r\n"
+        "rio: 0\r\n"
+        "de: 0\r\n"
+        ": 1\r\n"
+        "a\xE7\xE3o: 3\r\n"
+        "vinte: 20\r\n"
+        "meio: 0~5\r\n"
+        "ter\xE7o: 2~33333333333333\r\n"
+        "m\xEDnimo: 0~0001\r\n"
+        "menor: 5E-5\r\n"
+        "fra\xE7\xE3o: 3~33333333333333E-5\r\n"
+        "\r\n"
+        "Sentences:\r\n"
+        "\r\n"
+        "9 begin middle True False 1~8 0~0625 False 1\r\n"
+        "0   False True 0 5E-5 True 2~5\r\n";
+    std::replace(text.begin(), text.end(), '~', separator);
+    return text;
+  }
+
+  analysis::AnalysisRun run_;
+  fixtures::TempDir dir_;
+};
+
+TEST_F(DebugReportTest, LayoutInBothSeparators) {
+  BuildRun();
+  for (char separator : {',', '.'}) {
+    SCOPED_TRACE(std::string("separator ") + separator);
+    coretest::DecimalSeparator regional(separator);
+    // A longer earlier report is replaced completely.
+    fixtures::WriteFile(summarizer::ReportPath, std::string(5000, 'x'));
+    summarizer::WriteDebugReport();
+    EXPECT_EQ(fixtures::ReadFile(summarizer::ReportPath), Expected(separator));
+  }
+}
+
+TEST_F(DebugReportTest, EmptyRun) {
+  summarizer::TextSize = 0;
+  summarizer::SummarySize = 0;
+  summarizer::WriteDebugReport();
+  EXPECT_EQ(fixtures::ReadFile(summarizer::ReportPath),
+            "Text size: 0\r\nSummary size: 0\r\n\r\nKeywords: \r\n\r\nGistwords: \r\n\r\n"
+            "Words frequency:\r\n\r\n\r\nSentences:\r\n\r\n");
+}
+
+// The fixed path lies in a folder that every user may write: a link planted there must
+// not make the program overwrite the file it points to.
+TEST_F(DebugReportTest, RefusesASymbolicLink) {
+  const std::string victim = dir_.File("someone-elses-file");
+  fixtures::WriteFile(victim, "precious");
+  ASSERT_EQ(symlink(victim.c_str(), summarizer::ReportPath.c_str()), 0);
+  try {
+    summarizer::WriteDebugReport();
+    ADD_FAILURE() << "no error";
+  } catch (const platform::EInOutError& e) {
+    EXPECT_STREQ(e.what(), "File access denied");
+  }
+  EXPECT_EQ(fixtures::ReadFile(victim), "precious");
+}
+
+TEST_F(DebugReportTest, FileErrors) {
+  summarizer::ReportPath = dir_.File("no-such-folder/debug.txt");
+  try {
+    summarizer::WriteDebugReport();
+    ADD_FAILURE() << "no error";
+  } catch (const platform::EInOutError& e) {
+    EXPECT_STREQ(e.what(), "Invalid filename");
+  }
+
+  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not bind root";
+  summarizer::ReportPath = dir_.File("debug.txt");
+  fixtures::WriteFile(summarizer::ReportPath, "earlier report");
+  ASSERT_EQ(chmod(summarizer::ReportPath.c_str(), 0444), 0);
+  try {
+    summarizer::WriteDebugReport();
+    ADD_FAILURE() << "no error";
+  } catch (const platform::EInOutError& e) {
+    EXPECT_STREQ(e.what(), "File access denied");
+  }
+  EXPECT_EQ(fixtures::ReadFile(summarizer::ReportPath), "earlier report");
+}
+
+}  // namespace
