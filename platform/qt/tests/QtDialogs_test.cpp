@@ -1,0 +1,141 @@
+// The Qt dialogs behind the seam, driven through the offscreen platform.
+#include <unistd.h>
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+#include <functional>
+
+#include "platform/qt/QtDialogs.h"
+#include "platform/tests/TestFixtures.h"
+
+namespace {
+
+// Runs `answer` on the modal dialog of type T as soon as it is open.
+template <typename T>
+void WhenOpen(std::function<void(T*)> answer) {
+  QTimer::singleShot(0, [answer] {
+    T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      WhenOpen<T>(answer);
+      return;
+    }
+    answer(dialog);
+  });
+}
+
+std::string CurrentDirectory() {
+  return std::filesystem::current_path().string();
+}
+
+}  // namespace
+
+class QtDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ConvertsFilters_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("nameFilters");
+    QTest::newRow("text files or all")
+        << "*.txt|*.txt|*.*|*.*" << QStringList{"*.txt (*.txt)", "*.* (*)"};
+    QTest::newRow("several patterns") << "Texts|*.txt;*.asc" << QStringList{"Texts (*.txt *.asc)"};
+    QTest::newRow("none") << "" << QStringList{};
+  }
+  void ConvertsFilters() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, nameFilters);
+    QCOMPARE(platform::QtNameFilters(filter.toStdString()), nameFilters);
+  }
+
+  void MessageBoxCarriesTheProgramName() {
+    QString title, text;
+    WhenOpen<QMessageBox>([&](QMessageBox* box) {
+      title = box->windowTitle();
+      text = box->text();
+      box->accept();
+    });
+    platform::QtDialogs().ShowMessage("Done!");
+    QCOMPARE(title, QString("platform_qt_QtDialogs_test"));
+    QCOMPARE(text, QString("Done!"));
+  }
+
+  void InputBoxOffersItsDefaultSelected() {
+    QString title, label, selected;
+    int maxLength = 0;
+    WhenOpen<QInputDialog>([&](QInputDialog* dialog) {
+      title = dialog->windowTitle();
+      label = dialog->labelText();
+      QLineEdit* edit = dialog->findChild<QLineEdit*>();
+      selected = edit->selectedText();
+      maxLength = edit->maxLength();
+      QTest::keyClicks(edit, "12");
+      dialog->accept();
+    });
+    QCOMPARE(platform::QtDialogs().InputBox("Quillet", "Compression rate", "40"), "12");
+    QCOMPARE(title, QString("Quillet"));
+    QCOMPARE(label, QString("Compression rate"));
+    QCOMPARE(selected, QString("40"));
+    QCOMPARE(maxLength, 255);
+  }
+
+  void CancelledInputBoxGivesItsDefault() {
+    WhenOpen<QInputDialog>([](QInputDialog* dialog) {
+      QTest::keyClicks(dialog->findChild<QLineEdit*>(), "99");
+      dialog->reject();
+    });
+    QCOMPARE(platform::QtDialogs().InputBox("Quillet", "Compression rate", "30"), "30");
+  }
+
+  // The save dialog adds the default extension; the current directory follows the choice.
+  void SaveDialogAddsExtensionAndEntersFolder() {
+    fixtures::TempDir dir;
+    const std::string before = CurrentDirectory();
+    QStringList nameFilters;
+    WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+      nameFilters = dialog->nameFilters();
+      dialog->setDirectory(QString::fromStdString(dir.Path()));
+      dialog->selectFile("summary");
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    platform::FileDialogRequest request{true, "*.txt|*.txt|*.*|*.*", "txt", ""};
+    QVERIFY(platform::QtDialogs().Execute(request));
+    const std::string folder = std::filesystem::canonical(dir.Path()).string();
+    QCOMPARE(request.FileName, folder + "/summary.txt");
+    QCOMPARE(CurrentDirectory(), folder);
+    QCOMPARE(nameFilters, (QStringList{"*.txt (*.txt)", "*.* (*)"}));
+    QVERIFY(chdir(before.c_str()) == 0);
+  }
+
+  void OpenDialogTakesAFileWithoutExtension() {
+    fixtures::TempDir dir;
+    fixtures::WriteFile(dir.File("README"), "x");
+    const std::string before = CurrentDirectory();
+    WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->selectFile(QString::fromStdString(dir.File("README")));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    platform::FileDialogRequest request{false, "*.txt|*.txt|*.*|*.*", "", ""};
+    QVERIFY(platform::QtDialogs().Execute(request));
+    QCOMPARE(std::filesystem::canonical(request.FileName),
+             std::filesystem::canonical(dir.File("README")));
+    QCOMPARE(CurrentDirectory(), std::filesystem::canonical(dir.Path()).string());
+    QVERIFY(chdir(before.c_str()) == 0);
+  }
+
+  void CancelledFileDialogChangesNothing() {
+    const std::string before = CurrentDirectory();
+    WhenOpen<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    platform::FileDialogRequest request{false, "*.txt|*.txt|*.*|*.*", "", "/tmp/last.txt"};
+    QVERIFY(!platform::QtDialogs().Execute(request));
+    QCOMPARE(request.FileName, std::string("/tmp/last.txt"));
+    QCOMPARE(CurrentDirectory(), before);
+  }
+};
+
+QTEST_MAIN(QtDialogsTest)
+#include "QtDialogs_test.moc"
