@@ -4,6 +4,7 @@
 extern "C" {  // pxlib's header declares no C linkage
 #include <paradox.h>
 }
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@ extern "C" {  // pxlib's header declares no C linkage
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "platform/Cp1252.h"
@@ -41,33 +43,45 @@ bool IsFolder(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Reads a whole regular file; false with errno set when it cannot.
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+// A regular file mapped read-only into memory.
+class MappedFile {
+ public:
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  MappedFile() = default;
+  ~MappedFile() {
+    if (data_) munmap(data_, size_);
+  }
+  // False with errno set when the file cannot be mapped.
+  bool Map(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info;
+    int error = 0;
+    if (fstat(fd, &info) != 0) {
+      error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+      error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    } else if (info.st_size > 0) {
+      void* data = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (data == MAP_FAILED) {
+        error = errno;
+      } else {
+        data_ = data;
+        size_ = static_cast<size_t>(info.st_size);
+      }
+    }
     close(fd);
     errno = error;
-    return false;
+    return error == 0;
   }
-  bytes.resize(static_cast<size_t>(info.st_size));
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      int error = got < 0 ? errno : EIO;
-      close(fd);
-      errno = error;
-      return false;
-    }
-    done += static_cast<size_t>(got);
-  }
-  close(fd);
-  return true;
-}
+  const char* data() const { return static_cast<const char*>(data_); }
+  size_t size() const { return size_; }
+
+ private:
+  void* data_ = nullptr;
+  size_t size_ = 0;
+};
 
 unsigned LittleEndian16(const char* p) {
   return static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8);
@@ -109,8 +123,8 @@ void TTable::Open() {
   const std::string path = folder + "/" + TableName;
   const std::string where = "Table \"" + TableName + "\" of alias " + DatabaseName;
 
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  MappedFile bytes;
+  if (!bytes.Map(path)) {
     if (errno == ENOENT) throw EDatabaseError(where + " not found in folder " + folder);
     throw EDatabaseError(where + " in folder " + folder +
                          " cannot be read: " + std::strerror(errno));
@@ -119,11 +133,12 @@ void TTable::Open() {
     return EDatabaseError(where + " in folder " + folder + " is not a valid Paradox table (" +
                           what + ")");
   };
-  if (bytes.empty()) throw damaged("empty file");
+  if (bytes.size() == 0) throw damaged("empty file");
 
   // pxlib reads the header (fields, key, block layout) from the bytes in memory.
   std::string pxError;
-  std::unique_ptr<FILE, FileCloser> stream(fmemopen(bytes.data(), bytes.size(), "rb"));
+  std::unique_ptr<FILE, FileCloser> stream(
+      fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb"));
   std::unique_ptr<pxdoc_t, PxDocDeleter> doc(
       PX_new3(RecordPxError, nullptr, nullptr, nullptr, &pxError));
   if (!stream || !doc) throw damaged("out of memory");
@@ -179,24 +194,37 @@ void TTable::Open() {
   cells_ = std::move(cells);
   rowCount_ = rows;
   keyed_ = head.px_primarykeyfields > 0;
-  keyIndex_.clear();
-  if (keyed_) {
-    keyIndex_.reserve(rows);
-    const size_t width = fieldNames_.size();
-    for (size_t r = 0; r < rows; ++r) {
-      const auto& key = cells_[r * width];
-      keyIndex_.try_emplace(key ? std::string_view(*key) : std::string_view(), r);
-    }
-  }
+  BuildKeyIndex();
   current_ = 0;
   active_ = true;
+}
+
+std::string_view TTable::KeyOf(size_t row) const {
+  const auto& key = cells_[row * fieldNames_.size()];
+  return key ? std::string_view(*key) : std::string_view();  // a null key is the empty one
+}
+
+void TTable::BuildKeyIndex() {
+  keySlots_.clear();
+  if (!keyed_) return;
+  if (rowCount_ >= UINT32_MAX / 2) throw EDatabaseError("The " + Describe() + " is too large");
+  size_t size = 2;  // a power of two, at least twice the rows: probe runs stay short
+  while (size < 2 * rowCount_) size *= 2;
+  keySlots_.assign(size, 0);
+  const size_t mask = size - 1;
+  for (size_t row = 0; row < rowCount_; ++row) {
+    const std::string_view key = KeyOf(row);
+    size_t slot = std::hash<std::string_view>{}(key)&mask;
+    while (keySlots_[slot] && KeyOf(keySlots_[slot] - 1) != key) slot = (slot + 1) & mask;
+    if (!keySlots_[slot]) keySlots_[slot] = static_cast<uint32_t>(row + 1);
+  }
 }
 
 void TTable::Close() {
   active_ = false;
   fieldNames_.clear();
   cells_.clear();
-  keyIndex_.clear();
+  keySlots_.clear();
   rowCount_ = 0;
   current_ = 0;
   keyed_ = false;
@@ -205,10 +233,15 @@ void TTable::Close() {
 bool TTable::FindKey(std::string_view key) {
   RequireOpen();
   if (!keyed_) throw EDatabaseError("The " + Describe() + " has no primary key");
-  auto found = keyIndex_.find(key);
-  if (found == keyIndex_.end()) return false;
-  current_ = found->second;
-  return true;
+  const size_t mask = keySlots_.size() - 1;
+  for (size_t slot = std::hash<std::string_view>{}(key)&mask; keySlots_[slot];
+       slot = (slot + 1) & mask) {
+    if (KeyOf(keySlots_[slot] - 1) == key) {
+      current_ = keySlots_[slot] - 1;
+      return true;
+    }
+  }
+  return false;
 }
 
 const TField& TTable::FieldByName(std::string_view name) {

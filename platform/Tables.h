@@ -2,10 +2,10 @@
 // alias, read whole into memory at Open, with a hash index on its primary key.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -25,11 +25,6 @@ class TField {
 class TTable {
  public:
   TTable() = default;
-  TTable(const TTable&) = delete;  // the key index points into the rows
-  TTable& operator=(const TTable&) = delete;
-  TTable(TTable&&) = default;
-  TTable& operator=(TTable&&) = default;
-
   std::string DatabaseName;  // an alias
   std::string TableName;     // a file name inside the alias's folder
 
@@ -53,11 +48,15 @@ class TTable {
  private:
   void RequireOpen() const;
   std::string Describe() const;  // the table and its alias, for error messages
+  std::string_view KeyOf(size_t row) const;
+  void BuildKeyIndex();
 
   bool active_ = false;
-  std::vector<std::string> fieldNames_;                    // UTF-8
-  std::vector<std::optional<std::string>> cells_;          // raw bytes, row after row
-  std::unordered_map<std::string_view, size_t> keyIndex_;  // into cells_; first row wins
+  std::vector<std::string> fieldNames_;            // UTF-8
+  std::vector<std::optional<std::string>> cells_;  // raw bytes, row after row
+  // Open addressing over the first field: row + 1 per slot, 0 for an empty slot; the
+  // first row of a repeated key wins.
+  std::vector<uint32_t> keySlots_;
   bool keyed_ = false;
   size_t rowCount_ = 0;
   size_t current_ = 0;

@@ -10,6 +10,7 @@
 // under a temporary name beside OUTPUT and renamed over it once complete, so a failed run
 // leaves no half-written table.
 #include <fcntl.h>
+#include <stdio_ext.h>
 extern "C" {  // pxlib's header declares no C linkage
 #include <paradox.h>
 }
@@ -190,6 +191,7 @@ std::string TableBytes(const Input& input, bool keyed) {
   std::unique_ptr<FILE, int (*)(FILE*)> stream(fmemopen(bytes.data(), capacity, "w+b"),
                                                std::fclose);
   if (!stream) throw Failure("out of memory");
+  __fsetlocking(stream.get(), FSETLOCKING_BYCALLER);  // one thread; spare the lock per call
 
   if (PX_create_fp(doc, fields, static_cast<int>(count), stream.get(),
                    keyed ? pxfFileTypIndexDB : pxfFileTypNonIndexDB) < 0) {
