@@ -2,13 +2,13 @@
 //
 //   maketable [--no-key] OUTPUT.db INPUT.tsv
 //
-// The first row names the fields; every other row is one record. "\N" stands for a null
-// field; an empty field is null as well, since a Paradox alpha field cannot tell an empty
-// value from a missing one. Every field is alpha, as long as its longest value (1 to 255
-// bytes). A keyed table (the default) has the first field as its primary key: its rows
-// are stored in key order (byte-wise) and a key may occur only once. The table is written
-// under a temporary name beside OUTPUT and renamed over it once complete, so a failed run
-// leaves no half-written table.
+// The first row names the fields; every other line is one record (a blank line is
+// refused). "\N" stands for a null field; an empty field is null as well, since a Paradox
+// alpha field cannot tell an empty value from a missing one. Every field is alpha, as long
+// as its longest value (1 to 255 bytes). A keyed table (the default) has the first field
+// as its primary key: its rows are stored in key order (byte-wise) and a key may occur
+// only once. The table is written under a temporary name beside OUTPUT and renamed over
+// it once complete, so a failed run leaves no half-written table.
 #include <fcntl.h>
 #include <stdio_ext.h>
 extern "C" {  // pxlib's header declares no C linkage
@@ -100,6 +100,8 @@ Input ReadInput(const std::string& path) {
       input.fieldNames = std::move(parts);
       continue;
     }
+    // A blank line is a slip, not a record whose only field is null (write \N for that).
+    if (bytes.empty()) throw Failure(LineError(path, line, "empty line"));
     if (parts.size() != input.fieldNames.size())
       throw Failure(LineError(path, line,
                               "expected " + std::to_string(input.fieldNames.size()) +

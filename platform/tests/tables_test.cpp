@@ -226,6 +226,7 @@ TEST(MaketableTest, RejectsBadInput) {
       {"K\tV\na\t1\nb\n", "rows.tsv:3: expected 2 fields, found 1", true},
       {longRow.c_str(), "rows.tsv:2: value longer than 255 bytes", true},
       {"K\tK\na\tb\n", "rows.tsv:1: field name \"K\" occurs twice", false},
+      {"K\na\n\nb\n", "rows.tsv:3: empty line", false},
       {"", "no header row", false},
   };
   TempDir dir;
