@@ -55,6 +55,17 @@ inline analysis::frase& AddSentence(const std::string& text, int32_t size) {
   return *s;
 }
 
+// The message of the error of type E that `step` raises, or "no error".
+template <class E, class Step>
+std::string ErrorMessage(Step step) {
+  try {
+    step();
+  } catch (const E& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
 inline void ClearMap() {
   for (auto& row : summarizer::Map)
     for (summarizer::MapCell& cell : row) cell = summarizer::MapCell{};

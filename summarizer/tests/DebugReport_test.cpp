@@ -123,34 +123,22 @@ TEST_F(DebugReportTest, RefusesASymbolicLink) {
   const std::string victim = dir_.File("someone-elses-file");
   fixtures::WriteFile(victim, "precious");
   ASSERT_EQ(symlink(victim.c_str(), summarizer::ReportPath.c_str()), 0);
-  try {
-    summarizer::WriteDebugReport();
-    ADD_FAILURE() << "no error";
-  } catch (const platform::EInOutError& e) {
-    EXPECT_STREQ(e.what(), "File access denied");
-  }
+  EXPECT_EQ(coretest::ErrorMessage<platform::EInOutError>(summarizer::WriteDebugReport),
+            "File access denied");
   EXPECT_EQ(fixtures::ReadFile(victim), "precious");
 }
 
 TEST_F(DebugReportTest, FileErrors) {
   summarizer::ReportPath = dir_.File("no-such-folder/debug.txt");
-  try {
-    summarizer::WriteDebugReport();
-    ADD_FAILURE() << "no error";
-  } catch (const platform::EInOutError& e) {
-    EXPECT_STREQ(e.what(), "Invalid filename");
-  }
+  EXPECT_EQ(coretest::ErrorMessage<platform::EInOutError>(summarizer::WriteDebugReport),
+            "Invalid filename");
 
   if (geteuid() == 0) GTEST_SKIP() << "permission bits do not bind root";
   summarizer::ReportPath = dir_.File("debug.txt");
   fixtures::WriteFile(summarizer::ReportPath, "earlier report");
   ASSERT_EQ(chmod(summarizer::ReportPath.c_str(), 0444), 0);
-  try {
-    summarizer::WriteDebugReport();
-    ADD_FAILURE() << "no error";
-  } catch (const platform::EInOutError& e) {
-    EXPECT_STREQ(e.what(), "File access denied");
-  }
+  EXPECT_EQ(coretest::ErrorMessage<platform::EInOutError>(summarizer::WriteDebugReport),
+            "File access denied");
   EXPECT_EQ(fixtures::ReadFile(summarizer::ReportPath), "earlier report");
 }
 

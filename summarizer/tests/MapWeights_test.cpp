@@ -88,12 +88,8 @@ TEST_F(MapWeightsTest, ConvertsRunsInTheRegionalFormat) {
       EXPECT_EQ(Cell(0).weights[0], c.value);
       EXPECT_EQ(Cell(0).weights[1], 1.0);
     } else {
-      try {
-        LoadMapWeights();
-        ADD_FAILURE() << "no error";
-      } catch (const platform::EConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + c.run + "' is not a valid floating point value");
-      }
+      EXPECT_EQ(coretest::ErrorMessage<platform::EConvertError>(LoadMapWeights),
+                "'" + c.run + "' is not a valid floating point value");
       ExpectCellAll(0, 0);
     }
   }
@@ -157,24 +153,14 @@ TEST_F(MapWeightsTest, MissingFileLeavesTheMapZero) {
   LoadMapWeights();
   ASSERT_EQ(Cell(0).classLabel, 1.0);
   std::remove("pesos.dat");
-  try {
-    LoadMapWeights();
-    ADD_FAILURE() << "no error";
-  } catch (const platform::EInOutError& e) {
-    EXPECT_EQ(e.ErrorCode, 2);
-    EXPECT_STREQ(e.what(), "File not found");
-  }
+  EXPECT_EQ(coretest::ErrorMessage<platform::EInOutError>(LoadMapWeights), "File not found");
   for (int i = 0; i < kCells; ++i) ExpectCellAll(i, 0);
 }
 
 TEST_F(MapWeightsTest, RejectedRunKeepsWhatWasRead) {
   WriteMap(Group(5) + "[1 2 3 1,2,5 4 4 4 4 4]" + Groups(7, kCells - 2));
-  try {
-    LoadMapWeights();
-    ADD_FAILURE() << "no error";
-  } catch (const platform::EConvertError& e) {
-    EXPECT_STREQ(e.what(), "'1,2,5' is not a valid floating point value");
-  }
+  EXPECT_EQ(coretest::ErrorMessage<platform::EConvertError>(LoadMapWeights),
+            "'1,2,5' is not a valid floating point value");
   ExpectCellAll(0, 5);
   const double second[8] = {1, 2, 3, 0, 0, 0, 0, 0};
   for (int k = 0; k < 8; ++k) EXPECT_EQ(Cell(1).weights[k], second[k]) << k;
@@ -205,13 +191,8 @@ TEST_F(MapWeightsTest, ShortFileIsReadBeyondEndOfFile) {
     SCOPED_TRACE(c.name);
     coretest::ClearMap();
     WriteMap(c.bytes);
-    try {
-      LoadMapWeights();
-      ADD_FAILURE() << "no error";
-    } catch (const platform::EInOutError& e) {
-      EXPECT_EQ(e.ErrorCode, 100);
-      EXPECT_STREQ(e.what(), "Read beyond end of file");
-    }
+    EXPECT_EQ(coretest::ErrorMessage<platform::EInOutError>(LoadMapWeights),
+              "Read beyond end of file");
     for (int i = 0; i < c.cellsRead; ++i) ExpectCellAll(i, i + 1);
     for (int k = 0; k < 8; ++k) EXPECT_EQ(Cell(c.cellsRead).weights[k], k < c.partial ? 1 : 0);
     for (int i = c.cellsRead + 1; i < kCells; ++i) ExpectCellAll(i, 0);

@@ -115,12 +115,8 @@ TEST_F(SummaryTextTest, UnwritableFileKeepsTheMemo) {
   Build({{"Short#one", false, true}});
   memo_.SetText("earlier summary");
   ASSERT_EQ(mkdir(dir_.File("_sum_temp.txt").c_str(), 0755), 0);
-  try {
-    summarizer::ShowSummary(memo_);
-    ADD_FAILURE() << "no error";
-  } catch (const platform::EInOutError& e) {
-    EXPECT_STREQ(e.what(), "File access denied");
-  }
+  EXPECT_EQ(coretest::ErrorMessage<platform::EInOutError>([&] { summarizer::ShowSummary(memo_); }),
+            "File access denied");
   EXPECT_EQ(memo_.Text(), "earlier summary");
   rmdir(dir_.File("_sum_temp.txt").c_str());
 
@@ -129,12 +125,9 @@ TEST_F(SummaryTextTest, UnwritableFileKeepsTheMemo) {
   ASSERT_EQ(chmod(readOnly.Path().c_str(), 0555), 0);
   {
     coretest::CurrentDir cwd(readOnly.Path());
-    try {
-      summarizer::ShowSummary(memo_);
-      ADD_FAILURE() << "no error";
-    } catch (const platform::EInOutError& e) {
-      EXPECT_STREQ(e.what(), "File access denied");
-    }
+    EXPECT_EQ(
+        coretest::ErrorMessage<platform::EInOutError>([&] { summarizer::ShowSummary(memo_); }),
+        "File access denied");
   }
   chmod(readOnly.Path().c_str(), 0755);
   EXPECT_EQ(memo_.Text(), "earlier summary");
