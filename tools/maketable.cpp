@@ -252,7 +252,6 @@ void Build(const std::string& output, const std::string& inputPath, bool keyed) 
     if (fchmod(fd, 0666 & ~mask) != 0)
       throw Failure("cannot set the mode of " + temp + ": " + std::strerror(errno));
     WriteAll(fd, bytes, temp);
-    if (fsync(fd) != 0) throw Failure("cannot write " + temp + ": " + std::strerror(errno));
     int closed = close(fd);
     fd = -1;
     if (closed != 0) throw Failure("cannot write " + temp + ": " + std::strerror(errno));
