@@ -71,6 +71,21 @@ ProgramRun RunProgram(const std::vector<std::string>& argv) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errorsPath)};
 }
 
+ScopedEnv::ScopedEnv(const std::string& name, const char* value) : name_(name) {
+  if (const char* previous = std::getenv(name.c_str())) previous_ = previous;
+  if (value)
+    setenv(name.c_str(), value, 1);
+  else
+    unsetenv(name.c_str());
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (previous_)
+    setenv(name_.c_str(), previous_->c_str(), 1);
+  else
+    unsetenv(name_.c_str());
+}
+
 void MakeTable(const std::string& dir, const std::string& tableName, const std::string& tsv,
                bool keyed) {
   TempDir work;
@@ -91,15 +106,9 @@ LexicalFixture::LexicalFixture(const std::string& lexiconRows, const std::string
   MakeTable(dir_.Path(), "Léxico.db", "Palavra\tCan\xF4nica\n" + lexiconRows, true);
   MakeTable(dir_.Path(), "Stoplist.db", "Palavra\n" + stopRows, true);
   MakeTable(dir_.Path(), "Cuephrases.db", "Palavra\n" + cueRows, false);
-  if (const char* previous = std::getenv("DBE_ALIAS_Quillet")) previousAlias_ = previous;
-  setenv("DBE_ALIAS_Quillet", dir_.Path().c_str(), 1);
+  alias_.emplace("DBE_ALIAS_Quillet", dir_.Path().c_str());
 }
 
-LexicalFixture::~LexicalFixture() {
-  if (previousAlias_)
-    setenv("DBE_ALIAS_Quillet", previousAlias_->c_str(), 1);
-  else
-    unsetenv("DBE_ALIAS_Quillet");
-}
+LexicalFixture::~LexicalFixture() = default;
 
 }  // namespace fixtures

@@ -32,6 +32,19 @@ struct ProgramRun {
 };
 ProgramRun RunProgram(const std::vector<std::string>& argv);
 
+// Sets (or, with nullptr, removes) an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const std::string& name, const char* value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> previous_;
+};
+
 // Builds the Paradox table `dir/tableName` from tab-separated Windows-1252 rows (first
 // row the field names, \N a null field) with the maketable tool. Keyed tables get the
 // first field as primary key.
@@ -49,7 +62,7 @@ class LexicalFixture {
 
  private:
   TempDir dir_;
-  std::optional<std::string> previousAlias_;
+  std::optional<ScopedEnv> alias_;
 };
 
 }  // namespace fixtures

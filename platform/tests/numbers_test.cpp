@@ -154,39 +154,17 @@ TEST_F(NumbersTest, RoundTripThroughText) {
   }
 }
 
-// Sets LC_ALL (and LOCPATH) for the life of the object.
-class ScopedLocaleEnv {
- public:
-  ScopedLocaleEnv() : all_(Get("LC_ALL")), path_(Get("LOCPATH")) {}
-  ~ScopedLocaleEnv() {
-    Restore("LC_ALL", all_);
-    Restore("LOCPATH", path_);
-  }
-  char Separator(const char* name) {
-    setenv("LC_ALL", name, 1);
-    DecimalSeparator = '?';
-    platform::InitDecimalSeparator();
-    return DecimalSeparator;
-  }
-
- private:
-  static std::optional<std::string> Get(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-  }
-  static void Restore(const char* name, const std::optional<std::string>& value) {
-    if (value)
-      setenv(name, value->c_str(), 1);
-    else
-      unsetenv(name);
-  }
-  std::optional<std::string> all_, path_;
-};
+// The separator that InitDecimalSeparator reads with LC_ALL set to `name`.
+char SeparatorOf(const char* name) {
+  fixtures::ScopedEnv all("LC_ALL", name);
+  DecimalSeparator = '?';
+  platform::InitDecimalSeparator();
+  return DecimalSeparator;
+}
 
 TEST_F(NumbersTest, InitDecimalSeparatorFallsBackToPoint) {
-  ScopedLocaleEnv env;
-  EXPECT_EQ(env.Separator("C"), '.');
-  EXPECT_EQ(env.Separator("no_SUCH.locale"), '.');
+  EXPECT_EQ(SeparatorOf("C"), '.');
+  EXPECT_EQ(SeparatorOf("no_SUCH.locale"), '.');
 }
 
 TEST_F(NumbersTest, InitDecimalSeparatorReadsTheUserLocale) {
@@ -197,13 +175,12 @@ TEST_F(NumbersTest, InitDecimalSeparatorReadsTheUserLocale) {
     run = fixtures::RunProgram(
         {"/usr/bin/localedef", "-i", "pt_BR", "-f", "UTF-8", dir.File("pt_BR.UTF-8")});
   if (run.status != 0) GTEST_SKIP() << "cannot build a pt_BR locale: " << run.errors;
-  ScopedLocaleEnv env;
-  setenv("LOCPATH", dir.Path().c_str(), 1);
+  fixtures::ScopedEnv path("LOCPATH", dir.Path().c_str());
   {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan::ScopedDisabler noLeakCheck;  // the C library keeps its LOCPATH list for good
 #endif
-    EXPECT_EQ(env.Separator("pt_BR.UTF-8"), ',');
+    EXPECT_EQ(SeparatorOf("pt_BR.UTF-8"), ',');
   }
   // Only the separator was read: the process locale is still "C".
   EXPECT_STREQ(setlocale(LC_NUMERIC, nullptr), "C");

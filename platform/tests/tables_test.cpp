@@ -17,31 +17,10 @@ namespace {
 
 using fixtures::LexicalFixture;
 using fixtures::MakeTable;
+using fixtures::ScopedEnv;
 using fixtures::TempDir;
 using platform::EDatabaseError;
 using platform::TTable;
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_.c_str(), old_->c_str(), 1);
-    else
-      unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
 
 TTable OpenTable(const std::string& alias, const std::string& name) {
   TTable table;
