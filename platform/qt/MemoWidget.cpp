@@ -1,9 +1,9 @@
 #include "platform/qt/MemoWidget.h"
 
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QScrollBar>
 
 #include "platform/Cp1252.h"
 
@@ -26,6 +26,8 @@ MemoWidget::MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab stops every eight average characters, as in a Windows edit control.
+  setTabStopDistance(8 * QFontMetricsF(font()).averageCharWidth());
 }
 
 void MemoWidget::Clear() {
