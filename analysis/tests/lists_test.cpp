@@ -158,6 +158,32 @@ TEST_F(ListsTest, CountWordCases) {
   }
 }
 
+// Enough words to make the index grow many times, then a short list after a long one.
+TEST_F(ListsTest, ManyWordsKeepFirstMetOrderAndCounts) {
+  const int kWords = 20'000;
+  for (int round = 1; round <= 3; ++round)
+    for (int k = 0; k < kWords; k += round) {
+      CountWord("w" + std::to_string(k));
+      CountSentenceWord("w" + std::to_string(k));
+    }
+  for (const palavra* list : {WordList, SentenceWordList}) {
+    int k = 0;
+    for (const palavra* p = list; p; p = p->next, ++k) {
+      ASSERT_EQ(p->word, "w" + std::to_string(k));
+      EXPECT_EQ(p->frequency, 1.0 + (k % 2 == 0) + (k % 3 == 0));
+    }
+    EXPECT_EQ(k, kWords);
+  }
+  for (int k = 0; k < kWords; ++k)
+    ASSERT_EQ(FindWord("w" + std::to_string(k))->frequency, 1.0 + (k % 2 == 0) + (k % 3 == 0));
+  EXPECT_EQ(FindWord("w20000"), nullptr);
+
+  ClearSentenceWordList();
+  CountSentenceWord("w7");
+  CountSentenceWord("w7");
+  EXPECT_EQ(EntriesOf(SentenceWordList), (Entries{{"w7", 2.0}}));
+}
+
 TEST_F(ListsTest, IndexFollowsFrequenciesSetByOtherSteps) {
   CountWord("de");
   CountWord("casa");
