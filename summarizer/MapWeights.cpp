@@ -58,6 +58,7 @@ class MapReader {
 }  // namespace
 
 void LoadMapWeights() {
+  // Every cell free and zero until its group is read.
   for (auto& row : Map)
     for (MapCell& cell : row) cell = MapCell{};
 
@@ -74,7 +75,6 @@ void LoadMapWeights() {
         else
           cell.classLabel = value;
       }
-      cell.used = false;
     }
   }
   file.Close();

@@ -12,8 +12,8 @@ int32_t SummarySize = 0;
 
 namespace {
 
-// One hundredth as the nearest 64-bit-significand value (about 2.0e-22 below 0.01), not
-// the double nearest to 0.01: the budgets at the menu's rates depend on it.
+// One hundredth as an extended value: the 64-bit-significand number nearest to 0.01
+// (about 2.0e-22 below it), not the double nearest to 0.01.
 constexpr long double kOneHundredth = 0.01L;
 
 bool HasSelectingClass(const analysis::frase& s) {
