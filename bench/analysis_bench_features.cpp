@@ -1,0 +1,47 @@
+// The whole feature pipeline of a run over generated texts with a lexicon of 100,000
+// entries. Its time must grow about linearly with the text: the 100,000-word run at most 15
+// times the 10,000-word one (comparing every word with every sentence would be quadratic).
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+#include "analysis/Analysis.h"
+#include "bench/BenchTexts.h"
+
+namespace {
+
+analysis::LexicalTables& Tables() {
+  static analysis::LexicalTables tables = benchtexts::OpenGeneratedTables();
+  return tables;
+}
+
+const std::string& Text(size_t words) {
+  static std::map<size_t, std::string> texts;
+  auto [it, added] = texts.try_emplace(words);
+  if (added) it->second = benchtexts::PortugueseText(words);
+  return it->second;
+}
+
+void BM_FeaturePipeline(benchmark::State& state) {
+  const auto words = static_cast<size_t>(state.range(0));
+  const std::string& text = Text(words);
+  analysis::LexicalTables& tables = Tables();
+  for (auto _ : state) {
+    analysis::ResetAnalysis();
+    analysis::SplitSentences(text, tables.Table1, {});
+    analysis::ApplyStoplist(tables.Table2);
+    analysis::ComputeSentenceWeights(tables.Table1, {});
+    analysis::ComputeTfIsf(tables.Table1, {});
+    analysis::MarkGistWords(tables.Table1, tables.Table2, {});
+    analysis::MarkKeywords(tables.Table1, {});
+    analysis::MarkLocations({});
+    analysis::MarkCuePhrases(tables.Table1, tables.Table3, {});
+    state.PauseTiming();
+    analysis::FreeAnalysis();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * words));
+}
+BENCHMARK(BM_FeaturePipeline)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
