@@ -1,7 +1,9 @@
 // The feature steps notify progress at fixed points: these tests count the calls of each
-// step on a small text and compare them with counts worked out from those points.
+// step on a small text and compare them with counts worked out from those points. They also
+// run all steps together, with and without a notification and over degenerate texts.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <set>
 #include <string>
 #include <vector>
@@ -136,6 +138,50 @@ TEST_F(NotificationsTest, ResultsDoNotDependOnTheNotification) {
   EXPECT_EQ(notified, silent);
   EXPECT_EQ(notifiedWords, silentWords);
   EXPECT_GT(counter_.calls, 0);
+}
+
+TEST(FeatureStepsTest, DegenerateTextsRunThroughWithoutDivisionError) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<double> weights, tfIsfs;
+    std::vector<std::string> gistAndKeywords;
+  } cases[] = {
+      {"one sentence", "Dogs run.", {1.0}, {0.0}, {"dogs", "run", "dogs", "run"}},
+      {"terminators only", "!!!", {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {}},
+      {"stop words only",
+       "The of. A the.",
+       {0.0, 0.0},
+       {0.150514997831991, 0.150514997831991},
+       {"the", "the"}},
+      {"every sentence shares every word",
+       "Big dog. Dog big! Big dog?",
+       {3.0, 3.0, 3.0},
+       {0.0, 0.0, 0.0},
+       {"big", "dog", "big", "dog"}},
+      {"no sentence: keywords but nothing to mark", "no end here", {}, {}, {"no", "end"}},
+  };
+  for (const auto& c : cases) {
+    FeatureRun run("", "the\nof\na\n", "");
+    run.Split(c.text);
+    std::vector<std::string> words;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const std::vector<Features> features = RunSteps(run, {}, words);
+    EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW)) << c.name;
+    std::vector<double> weights, tfIsfs;
+    for (const Features& f : features) {
+      weights.push_back(f.weight);
+      tfIsfs.push_back(f.tfIsf);
+    }
+    EXPECT_EQ(weights, c.weights) << c.name;
+    ASSERT_EQ(tfIsfs.size(), c.tfIsfs.size()) << c.name;
+    for (size_t i = 0; i < tfIsfs.size(); ++i) EXPECT_NEAR(tfIsfs[i], c.tfIsfs[i], 1e-12) << c.name;
+    EXPECT_EQ(words, c.gistAndKeywords) << c.name;
+    if (!features.empty()) {
+      EXPECT_EQ(features.front().textLocation, "begin") << c.name;
+      EXPECT_EQ(features.back().paragraphLocation, "end") << c.name;
+    }
+  }
 }
 
 }  // namespace
