@@ -3,29 +3,17 @@
 // times the 10,000-word one (comparing every word with every sentence would be quadratic).
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <string>
 
 #include "analysis/Analysis.h"
 #include "bench/BenchTexts.h"
 
 namespace {
 
-analysis::LexicalTables& Tables() {
-  static analysis::LexicalTables tables = benchtexts::OpenGeneratedTables();
-  return tables;
-}
-
-const std::string& Text(size_t words) {
-  static std::map<size_t, std::string> texts;
-  auto [it, added] = texts.try_emplace(words);
-  if (added) it->second = benchtexts::PortugueseText(words);
-  return it->second;
-}
-
 void BM_FeaturePipeline(benchmark::State& state) {
   const auto words = static_cast<size_t>(state.range(0));
-  const std::string& text = Text(words);
-  analysis::LexicalTables& tables = Tables();
+  static analysis::LexicalTables tables = benchtexts::OpenGeneratedTables();
+  const std::string text = benchtexts::PortugueseText(words);
   for (auto _ : state) {
     analysis::ResetAnalysis();
     analysis::SplitSentences(text, tables.Table1, {});
