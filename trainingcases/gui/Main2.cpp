@@ -41,19 +41,17 @@ Control* Captioned(QWidget* parent, const char* name, const char* caption, int l
   return Place(new Control(QString::fromUtf8(caption), parent), name, left, top, width, height);
 }
 
-// A small drawn icon: a page with lines of text and a tick.
+// Ternwick's icon: a small table of cases whose last column, the class, stands out.
 QIcon WindowIcon() {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setPen(Qt::black);
-  painter.setBrush(Qt::white);
-  painter.drawRect(5, 2, 20, 27);
-  for (int y = 8; y <= 20; y += 4) painter.drawLine(9, y, 21, y);
-  painter.setPen(QPen(Qt::darkGreen, 3));
-  painter.drawLine(14, 24, 19, 29);
-  painter.drawLine(19, 29, 29, 15);
-  return QIcon(pixmap);
+  QPixmap picture(32, 32);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      painter.fillRect(3 + 7 * column, 3 + 7 * row, 6, 6, column == 3 ? Qt::darkGreen : Qt::gray);
+    }
+  }
+  return QIcon(picture);
 }
 
 std::string EditPath(const QLineEdit* edit) {
