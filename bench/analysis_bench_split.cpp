@@ -2,7 +2,9 @@
 // Its time per word must stay flat: the 1,000,000-word run at most 12 times the 100,000.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "analysis/AnalysisLists.h"
 #include "analysis/Splitter.h"
@@ -36,10 +38,14 @@ void BM_SplitSentences(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * words));
 }
+// On a shared machine compare the minimum of --benchmark_repetitions=5 or so.
 BENCHMARK(BM_SplitSentences)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) {
+      return *std::min_element(v.begin(), v.end());
+    });
 
 }  // namespace
