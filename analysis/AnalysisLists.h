@@ -2,18 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "analysis/ProgressNotify.h"
+
 namespace analysis {
-
-// A progress callback; an empty one does nothing.
-using ProgressNotify = std::function<void()>;
-
-inline void Notify(const ProgressNotify& notify) {
-  if (notify) notify();
-}
 
 // One sentence, in text order.
 struct frase {

@@ -18,9 +18,7 @@ void ForEachSentenceToken(const std::string& text, platform::TTable& lexicon,
     const size_t wordEnd = separator == std::string::npos ? length : separator;
     const size_t next = separator == std::string::npos ? length : separator + 1;
     // The bytes of this token, its '#' included, are taken up before it is handed on.
-    if (notify) {
-      for (size_t i = start; i < next; ++i) notify();
-    }
+    notify.Repeat(next - start);
     if (visit(CanonicalWord(bytes.substr(start, wordEnd - start), lexicon))) return;
     start = next;
   }

@@ -62,9 +62,7 @@ void ComputeTfIsf(platform::TTable& lexicon, const ProgressNotify& notify) {
   for (frase* s = SentenceList; s; s = s->next, ++index) {
     const size_t end = text.sentenceEnds[index];
     // The counting pass reports each byte of the sentence's text.
-    if (notify) {
-      for (size_t i = 0; i < s->text.size(); ++i) notify();
-    }
+    notify.Repeat(s->text.size());
     // sf of each entry of SentenceWordList, in the order of the entries.
     sentenceFrequencies.clear();
     for (size_t t = first; t < end; ++t) {
@@ -78,9 +76,7 @@ void ComputeTfIsf(platform::TTable& lexicon, const ProgressNotify& notify) {
     const int32_t* sf = sentenceFrequencies.data();
     for (palavra* e = SentenceWordList; e; e = e->next, ++sf) {
       // One report per sentence tested for the word.
-      if (notify) {
-        for (int32_t i = 0; i < sentenceCount; ++i) notify();
-      }
+      notify.Repeat(sentenceCount);
       const long double quotient = static_cast<long double>(sentenceCount) / *sf;
       e->frequency = static_cast<double>(std::log10(quotient) * e->frequency);
       s->tfIsf = static_cast<double>(static_cast<long double>(s->tfIsf) + e->frequency);

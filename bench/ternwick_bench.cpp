@@ -36,10 +36,16 @@ void RunBenchmark(benchmark::State& state, bool notified) {
   int64_t captions = 0;
   analysis::ProgressNotify notify;
   if (notified) {
-    notify = [&] {
-      ++notifications;
-      if (clock.Advance()) ++captions;
-    };
+    // As the window does: a run of reports shows the time once.
+    notify = analysis::ProgressNotify(
+        [&] {
+          ++notifications;
+          if (clock.Advance()) ++captions;
+        },
+        [&](uint64_t count) {
+          notifications += static_cast<int64_t>(count);
+          if (clock.Advance()) ++captions;
+        });
   }
   analysis::LexicalTables& tables = Tables();
   for (auto _ : state) trainingcases::ExecuteRun(text, tables, settings, notify);

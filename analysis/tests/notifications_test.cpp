@@ -72,6 +72,22 @@ TEST_F(NotificationsTest, TfIsfNotifiesPerByteAndPerSentenceTestedAndPerTerm) {
   EXPECT_EQ(expected, 27 + 10 + 0 + 27 + 23 + (5 + 3 + 0 + 5 + 5) * 6);
 }
 
+// A receiver that takes runs of reports at once gets the same number of reports, in far
+// fewer calls.
+TEST_F(NotificationsTest, TfIsfReportsRunsOfReportsAsTheirCount) {
+  ComputeTfIsf(run_.Lexicon(), counter_.Notify());
+  FreeAnalysis();
+  run_.Split(kText);
+  long long reports = 0;
+  long long calls = 0;
+  const ProgressNotify runs(
+      [&] { ++reports, ++calls; },
+      [&](uint64_t count) { reports += static_cast<long long>(count), ++calls; });
+  ComputeTfIsf(run_.Lexicon(), runs);
+  EXPECT_EQ(reports, counter_.calls);
+  EXPECT_LT(calls, reports / 2);
+}
+
 TEST_F(NotificationsTest, GistNotifiesPerLaterSentenceGistByteAndMarkedSentence) {
   ComputeSentenceWeights(run_.Lexicon(), {});
   const frase* gist = nullptr;

@@ -196,7 +196,10 @@ void TMainForm2::Execute() {
     settings.quinlanFormat = CheckBox9->isChecked();
     settings.classPath = EditPath(Edit2);
     settings.casePath = EditPath(Edit3);
-    trainingcases::ExecuteRun(Memo1->Text(), Tables, settings, [this] { ShowProgress(); });
+    // A run of reports shows what its last one would: the time at its end.
+    const analysis::ProgressNotify progress([this] { ShowProgress(); },
+                                            [this](uint64_t) { ShowProgress(); });
+    trainingcases::ExecuteRun(Memo1->Text(), Tables, settings, progress);
   }
   platform::CurrentDialogs().ShowMessage("Done!");
 }
