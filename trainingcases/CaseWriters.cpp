@@ -1,6 +1,9 @@
 #include "trainingcases/CaseWriters.h"
 
+#include <filesystem>
 #include <string_view>
+
+#include "platform/Errors.h"
 
 #include "analysis/FeatureClasses.h"
 
@@ -28,6 +31,12 @@ void WriteCaseFile(const analysis::frase* sentences, const FeatureSelection& sel
   // On an error the destructors close the case file first, then the class file.
   platform::TextFile classFile(classPath);
   classFile.Reset();
+  // Emptying the case file would destroy the classes before they are read.
+  std::error_code ignored;
+  if (std::filesystem::equivalent(classPath, casePath, ignored)) {
+    throw platform::Exception("The class file and the file for the training cases are the same: " +
+                              casePath);
+  }
   platform::TextFile caseFile(casePath);
   caseFile.Rewrite();
 

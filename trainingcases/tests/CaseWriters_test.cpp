@@ -233,6 +233,19 @@ TEST(WriteCasesTest, MissingClassFileLeavesTheEarlierCaseFile) {
   }
 }
 
+TEST(WriteCasesTest, CaseFileThatIsTheClassFileIsRefusedAndKeepsTheClasses) {
+  fixtures::TempDir dir;
+  fixtures::WriteFile(dir.File("classes.txt"), "1 2 3 ");
+  SentenceChain chain(SizeAndTfIsf());
+  // The same file reached through another name counts too.
+  for (const std::string& casePath : {dir.File("classes.txt"), dir.Path() + "/./classes.txt"}) {
+    EXPECT_THROW(
+        trainingcases::WriteCases(chain.Head(), Ticked({1}), dir.File("classes.txt"), casePath, {}),
+        platform::Exception);
+    EXPECT_EQ(fixtures::ReadFile(dir.File("classes.txt")), "1 2 3 ");
+  }
+}
+
 TEST(WriteCasesTest, UnwritableCaseFileIsAccessDenied) {
   fixtures::TempDir dir;
   fixtures::WriteFile(dir.File("classes.txt"), "1 2 3 ");
