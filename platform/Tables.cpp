@@ -204,6 +204,22 @@ std::string_view TTable::KeyOf(size_t row) const {
   return key ? std::string_view(*key) : std::string_view();  // a null key is the empty one
 }
 
+namespace {
+
+uint64_t HashOfKey(std::string_view key) {
+  return std::hash<std::string_view>{}(key);
+}
+
+uint64_t SlotTag(uint64_t hash) {
+  return hash & 0xFFFFFFFF00000000u;
+}
+
+size_t SlotRow(uint64_t slot) {
+  return static_cast<size_t>(slot & 0xFFFFFFFFu) - 1;
+}
+
+}  // namespace
+
 void TTable::BuildKeyIndex() {
   keySlots_.clear();
   if (!keyed_) return;
@@ -214,9 +230,12 @@ void TTable::BuildKeyIndex() {
   const size_t mask = size - 1;
   for (size_t row = 0; row < rowCount_; ++row) {
     const std::string_view key = KeyOf(row);
-    size_t slot = std::hash<std::string_view>{}(key)&mask;
-    while (keySlots_[slot] && KeyOf(keySlots_[slot] - 1) != key) slot = (slot + 1) & mask;
-    if (!keySlots_[slot]) keySlots_[slot] = static_cast<uint32_t>(row + 1);
+    const uint64_t hash = HashOfKey(key);
+    size_t slot = hash & mask;
+    while (keySlots_[slot] &&
+           !(SlotTag(keySlots_[slot]) == SlotTag(hash) && KeyOf(SlotRow(keySlots_[slot])) == key))
+      slot = (slot + 1) & mask;
+    if (!keySlots_[slot]) keySlots_[slot] = SlotTag(hash) | (row + 1);
   }
 }
 
@@ -234,10 +253,10 @@ bool TTable::FindKey(std::string_view key) {
   RequireOpen();
   if (!keyed_) throw EDatabaseError("The " + Describe() + " has no primary key");
   const size_t mask = keySlots_.size() - 1;
-  for (size_t slot = std::hash<std::string_view>{}(key)&mask; keySlots_[slot];
-       slot = (slot + 1) & mask) {
-    if (KeyOf(keySlots_[slot] - 1) == key) {
-      current_ = keySlots_[slot] - 1;
+  const uint64_t hash = HashOfKey(key);
+  for (size_t slot = hash & mask; keySlots_[slot]; slot = (slot + 1) & mask) {
+    if (SlotTag(keySlots_[slot]) == SlotTag(hash) && KeyOf(SlotRow(keySlots_[slot])) == key) {
+      current_ = SlotRow(keySlots_[slot]);
       return true;
     }
   }

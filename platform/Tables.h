@@ -54,9 +54,10 @@ class TTable {
   bool active_ = false;
   std::vector<std::string> fieldNames_;            // UTF-8
   std::vector<std::optional<std::string>> cells_;  // raw bytes, row after row
-  // Open addressing over the first field: row + 1 per slot, 0 for an empty slot; the
-  // first row of a repeated key wins.
-  std::vector<uint32_t> keySlots_;
+  // Open addressing over the first field. A slot holds the key's hash in its high half
+  // and row + 1 in its low half (0 for an empty slot), so that a probe reads a row only
+  // when the hashes agree; the first row of a repeated key wins.
+  std::vector<uint64_t> keySlots_;
   bool keyed_ = false;
   size_t rowCount_ = 0;
   size_t current_ = 0;
