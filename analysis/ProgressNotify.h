@@ -27,7 +27,9 @@ class ProgressNotify {
       : once_(std::move(once)), many_(std::move(many)) {}
 
   explicit operator bool() const { return static_cast<bool>(once_); }
-  void operator()() const { once_(); }
+  void operator()() const {
+    if (once_) once_();
+  }
 
   // `count` reports in a row; nothing when empty.
   void Repeat(uint64_t count) const {

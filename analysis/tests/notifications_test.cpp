@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,22 @@ class NotificationsTest : public ::testing::Test {
   FeatureRun run_;
   Counter counter_;
 };
+
+// An empty notification, called once or for a run, does nothing.
+TEST(ProgressNotifyTest, EmptyNotificationDoesNothing) {
+  long long many = 0;
+  const ProgressNotify empties[] = {
+      ProgressNotify(),
+      ProgressNotify(std::function<void()>()),
+      ProgressNotify(std::function<void()>(), [&](uint64_t count) { many += count; }),
+  };
+  for (const ProgressNotify& empty : empties) {
+    EXPECT_FALSE(empty);
+    EXPECT_NO_THROW(empty());
+    EXPECT_NO_THROW(empty.Repeat(3));
+  }
+  EXPECT_EQ(many, 0);
+}
 
 TEST_F(NotificationsTest, TextHasTheShapeTheCountsNeed) {
   std::vector<std::string> texts;
