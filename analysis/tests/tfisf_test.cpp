@@ -84,6 +84,22 @@ TEST(ComputeTfIsfTest, ThreeSentenceExample) {
   EXPECT_EQ(SentenceWordTail, nullptr);
 }
 
+// Quotients, logarithms and products are evaluated in extended precision, each product
+// and each running sum stored as a double. Kept in double throughout, kept in extended
+// throughout, or with the logarithm stored before the product, the first two values come
+// out one unit in the last place off.
+TEST(ComputeTfIsfTest, ExtendedEvaluationWithStoredProductsAndSums) {
+  FeatureRun run;
+  FeatureRun::AddSentence("a#a#a#b");  // tf 3 and 1, each word in 3 of 4 sentences
+  FeatureRun::AddSentence("a#b");
+  FeatureRun::AddSentence("a#b");
+  FeatureRun::AddSentence("c");
+  ComputeTfIsf(run.Lexicon(), {});
+  EXPECT_EQ(TfIsfValues(), (std::vector<double>{0x1.ffbfc2bbc7804p-4, 0x1.ffbfc2bbc7803p-4,
+                                                0x1.ffbfc2bbc7803p-4, Expected({{1, 1}}, 1, 4)}));
+  EXPECT_EQ(TfIsfValues()[0], Expected({{3, 3}, {1, 3}}, 4, 4));
+}
+
 TEST(ComputeTfIsfTest, RepeatedWordRaisesTfAndTokenCountAlike) {
   FeatureRun run;
   frase* repeated = FeatureRun::AddSentence("a#a");
