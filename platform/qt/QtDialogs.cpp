@@ -28,6 +28,8 @@ QString Pattern(const QString& pattern) {
 void QtDialogs::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), FromUtf8(text),
                   QMessageBox::Ok, QApplication::activeWindow());
+  // Messages name files and words from the user's texts: a '<' in them is no markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -11,7 +11,7 @@ namespace platform {
 class QtDialogs : public Dialogs {
  public:
   // Each dialog is parented to the application's active window. Message boxes carry the
-  // application's default title, the program file's name.
+  // application's default title, the program file's name, and show their text as it stands.
   void ShowMessage(const std::string& text) override;
   // Caption, prompt and the default text selected; at most 255 characters.
   std::string InputBox(const std::string& caption, const std::string& prompt,

@@ -52,16 +52,26 @@ class QtDialogsTest : public QObject {
     QCOMPARE(platform::QtNameFilters(filter.toStdString()), nameFilters);
   }
 
+  void MessageBoxCarriesTheProgramName_data() {
+    QTest::addColumn<QString>("message");
+    QTest::newRow("plain") << "Done!";
+    QTest::newRow("a name that looks like markup") << "Cannot open file /tmp/<b>notes</b>.txt";
+  }
+  // The text is shown as it stands, never read as markup.
   void MessageBoxCarriesTheProgramName() {
+    QFETCH(QString, message);
     QString title, text;
+    Qt::TextFormat format = Qt::AutoText;
     WhenOpen<QMessageBox>([&](QMessageBox* box) {
       title = box->windowTitle();
       text = box->text();
+      format = box->textFormat();
       box->accept();
     });
-    platform::QtDialogs().ShowMessage("Done!");
+    platform::QtDialogs().ShowMessage(message.toStdString());
     QCOMPARE(title, QString("platform_qt_QtDialogs_test"));
-    QCOMPARE(text, QString("Done!"));
+    QCOMPARE(text, message);
+    QCOMPARE(format, Qt::PlainText);
   }
 
   void InputBoxOffersItsDefaultSelected() {
