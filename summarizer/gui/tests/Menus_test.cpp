@@ -118,6 +118,11 @@ class MenusTest : public QObject {
     quillet.form->CRO->trigger();
     QCOMPARE(quillet.dialogs.inputDefaults, Strings(offered));
     QVERIFY(quillet.dialogs.inputAnswers.empty());
+    QCOMPARE(quillet.dialogs.inputQuestions.size(), size_t(offered.size()));
+    for (const auto& [caption, prompt] : quillet.dialogs.inputQuestions) {
+      QCOMPARE(caption, std::string("Quillet"));
+      QCOMPARE(prompt, std::string("Compression rate"));
+    }
     QCOMPARE(CheckedRateItems(*quillet.form), QStringList{checked});
     QCOMPARE(CompressionRate, rate);
   }

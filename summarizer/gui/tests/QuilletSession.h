@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/QtDialogs.h"
 #include "platform/tests/ScriptedDialogs.h"
@@ -19,9 +21,16 @@
 namespace fixtures {
 
 // Scripted dialogs that, like the real ones, leave the current directory at the folder
-// of the file chosen.
+// of the file chosen; they also keep the caption and prompt of every input box.
 class FolderDialogs : public ScriptedDialogs {
  public:
+  std::vector<std::pair<std::string, std::string>> inputQuestions;
+
+  std::string InputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& defaultText) override {
+    inputQuestions.emplace_back(caption, prompt);
+    return ScriptedDialogs::InputBox(caption, prompt, defaultText);
+  }
   bool Execute(platform::FileDialogRequest& request) override {
     if (!ScriptedDialogs::Execute(request)) return false;
     platform::EnterFolderOf(request.FileName);
