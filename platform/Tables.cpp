@@ -93,6 +93,54 @@ std::optional<std::string> AlphaValue(const char* data, size_t length) {
   return std::string(data, strnlen(data, length));
 }
 
+constexpr size_t kBlockHeader = 6;  // next block, previous block, last record offset
+
+uint32_t LittleEndian32(const char* p) {
+  return LittleEndian16(p) | (static_cast<uint32_t>(LittleEndian16(p + 2)) << 16);
+}
+
+struct DataBlockList {
+  size_t blockSize = 0;
+  std::vector<const char*> blocks;  // the start of each block, in list order
+};
+
+// The data blocks of a Paradox file, read from its raw header before pxlib sees the file.
+// pxlib follows the same list while it opens the file, without a bound on its length, and
+// frees its block index twice when a block lies beyond the end; through an encrypted
+// header it follows a list that these bytes do not show. So only a plain data table whose
+// list ends inside the file reaches it.
+template <typename Damaged>
+DataBlockList DataBlocks(const MappedFile& bytes, const Damaged& damaged) {
+  constexpr size_t kCommonHeader = 0x60;  // up to the data header's encryption word
+  if (bytes.size() < kCommonHeader) throw damaged("file shorter than its header");
+  const char* head = bytes.data();
+  const unsigned fileType = static_cast<unsigned char>(head[4]);
+  if (fileType != pxfFileTypIndexDB && fileType != pxfFileTypNonIndexDB)
+    throw damaged("not a data table");
+  // 0xFF00FF00 defers to the data header, which pxlib reads for versions 4.0 to 7.
+  const uint32_t encryption = LittleEndian32(head + 0x25);
+  const unsigned version = static_cast<unsigned char>(head[0x39]);
+  const bool deferred = encryption == 0xFF00FF00u && version >= 5 && version <= 12;
+  if (encryption != 0 && !(deferred && LittleEndian32(head + 0x5C) == 0))
+    throw damaged("encrypted");
+
+  DataBlockList list;
+  const size_t headerSize = LittleEndian16(head + 2);
+  list.blockSize = static_cast<unsigned char>(head[5]) * size_t{0x400};
+  const unsigned fileBlocks = LittleEndian16(head + 0x0C);
+  for (unsigned block = LittleEndian16(head + 0x0E); block != 0;
+       block = LittleEndian16(list.blocks.back())) {
+    if (block > fileBlocks || list.blocks.size() == fileBlocks) throw damaged("bad block list");
+    const size_t start = headerSize + (block - 1) * list.blockSize;
+    // pxlib reads the header size as a signed 16-bit number.
+    if (headerSize >= 0x8000 || list.blockSize <= kBlockHeader ||
+        start + list.blockSize > bytes.size())
+      throw damaged("block beyond the end of the file");
+    list.blocks.push_back(head + start);
+  }
+  return list;
+}
+
 }  // namespace
 
 const std::string& TField::AsString() const {
@@ -135,6 +183,8 @@ void TTable::Open() {
   };
   if (bytes.size() == 0) throw damaged("empty file");
 
+  const auto [blockSize, blocks] = DataBlocks(bytes, damaged);
+
   // pxlib reads the header (fields, key, block layout) from the bytes in memory.
   std::string pxError;
   std::unique_ptr<FILE, FileCloser> stream(
@@ -161,20 +211,14 @@ void TTable::Open() {
 
   // The rows are read block by block straight from the bytes: pxlib's record access
   // walks the block list again for every record, far too slow for a large lexicon.
-  const size_t blockSize = static_cast<size_t>(head.px_maxtablesize) * 0x400;
-  const size_t headerSize = static_cast<size_t>(head.px_headersize);
-  constexpr size_t kBlockHeader = 6;  // next block, previous block, last record offset
+  // A record count that the blocks cannot hold is refused before it sizes anything.
+  const size_t capacity = blocks.size() * ((blockSize - kBlockHeader) / recordSize);
+  if (head.px_numrecords < 0 || static_cast<size_t>(head.px_numrecords) > capacity)
+    throw damaged("wrong record count");
   std::vector<std::optional<std::string>> cells;
-  cells.reserve(static_cast<size_t>(std::max(head.px_numrecords, 0)) * names.size());
+  cells.reserve(static_cast<size_t>(head.px_numrecords) * names.size());
   size_t rows = 0;
-  unsigned visited = 0;
-  for (unsigned block = head.px_firstblock; block != 0;) {
-    if (block > head.px_fileblocks || ++visited > head.px_fileblocks)
-      throw damaged("bad block list");
-    const size_t start = headerSize + (block - 1) * blockSize;
-    if (blockSize <= kBlockHeader || start + blockSize > bytes.size())
-      throw damaged("block beyond the end of the file");
-    const char* data = bytes.data() + start;
+  for (const char* data : blocks) {
     const auto lastOffset = static_cast<int16_t>(LittleEndian16(data + 4));
     const size_t count = lastOffset < 0 ? 0 : static_cast<size_t>(lastOffset) / recordSize + 1;
     if (kBlockHeader + count * recordSize > blockSize) throw damaged("overfull block");
@@ -186,7 +230,6 @@ void TTable::Open() {
       }
     }
     rows += count;
-    block = LittleEndian16(data);
   }
   if (rows != static_cast<size_t>(head.px_numrecords)) throw damaged("wrong record count");
 

@@ -184,6 +184,42 @@ TEST(TablesTest, OpenErrorsNameWhatIsMissing) {
   }
 }
 
+// A damaged or encrypted table is refused with a message: never a hang in a looping
+// block list, a crash on a block beyond the end, or rows read from encrypted bytes.
+TEST(TablesTest, DamagedHeadersAreRefused) {
+  TempDir dir;
+  ScopedEnv alias("DBE_ALIAS_Test", dir.Path().c_str());
+  MakeTable(dir.Path(), "good.db", "K\tV\na\t1\nb\t2\n");
+  const std::string good = fixtures::ReadFile(dir.File("good.db"));
+  const size_t blockOne = static_cast<unsigned char>(good[2]) | (good[3] & 0xFF) << 8;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<size_t, std::string>> patches;  // offset, bytes
+    const char* message;
+  };
+  const std::string nine("\x09\x00", 2);
+  const Case cases[] = {
+      {"block linked to itself", {{blockOne, std::string("\x01\x00", 2)}}, "bad block list"},
+      {"first block beyond the list", {{0x0E, nine}}, "bad block list"},
+      {"block beyond the end", {{0x0C, nine}, {0x0E, nine}}, "beyond the end"},
+      {"encrypted", {{0x25, "\x12\x34\x56\x78"}}, "encrypted"},
+      {"encrypted in the data header", {{0x5C, "\x12\x34\x56\x78"}}, "encrypted"},
+      {"index file", {{0x04, "\x01"}}, "not a data table"},
+      {"more records than blocks hold", {{0x06, "\xFF\xFF\xFF\x7F"}}, "wrong record count"},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = good;
+    for (const auto& [offset, patch] : c.patches) bytes.replace(offset, patch.size(), patch);
+    fixtures::WriteFile(dir.File("bad.db"), bytes);
+    const std::string message = DatabaseError([] { OpenTable("Test", "bad.db"); });
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
+  }
+  fixtures::WriteFile(dir.File("bad.db"), good.substr(0, 0x40));
+  EXPECT_NE(DatabaseError([] { OpenTable("Test", "bad.db"); }).find("shorter than its header"),
+            std::string::npos);
+  EXPECT_EQ(OpenTable("Test", "good.db").RecordCount(), 2);
+}
+
 TEST(TablesTest, ClosedTableRefusesWork) {
   TTable table;
   table.TableName = "Léxico.db";
