@@ -19,6 +19,12 @@ constexpr CodeText kInOutMessages[] = {
     {106, "Invalid numeric input"},
 };
 
+bool HasOwnMessage(int code) {
+  for (const CodeText& entry : kInOutMessages)
+    if (entry.code == code) return true;
+  return false;
+}
+
 // The folder part of a path as given ("." for a bare name, "/" for a file in the root).
 std::string ParentFolder(const std::string& path) {
   size_t slash = path.find_last_of('/');
@@ -72,7 +78,9 @@ int InOutErrorCode(int errnoValue, const std::string& path) {
     case EIO:  // errno 5 would read "File access denied"; the system's device error code
       return 1117;
     default:
-      return errnoValue;
+      // An errno that equals a numbered code (EINTR is 4, ENETUNREACH 101) must not take
+      // that code's message.
+      return HasOwnMessage(errnoValue) ? 1117 : errnoValue;
   }
 }
 

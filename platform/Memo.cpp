@@ -1,12 +1,11 @@
 #include "platform/Memo.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "platform/Errors.h"
+#include "platform/TextFile.h"
 
 namespace platform {
 
@@ -28,13 +27,8 @@ std::string NormalizeLineBreaks(const std::string& fileBytes) {
 }
 
 std::string LoadMemoText(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenForReading(path);
   if (fd < 0) throw EFOpenError(path);
-  struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    close(fd);
-    throw EFOpenError(path);
-  }
   std::string bytes;
   char chunk[64 * 1024];
   for (;;) {
@@ -52,7 +46,7 @@ std::string LoadMemoText(const std::string& path) {
 }
 
 void SaveMemoText(const std::string& path, const std::string& text) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = OpenForWriting(path, 0);
   if (fd < 0) throw EFCreateError(path);
   size_t done = 0;
   while (done < text.size()) {

@@ -20,6 +20,26 @@ constexpr int kFileNotOpen = 103;
 constexpr int kNotOpenForInput = 104;
 constexpr int kNotOpenForOutput = 105;
 
+// Opening with O_NONBLOCK keeps a named pipe from blocking the open; the descriptor is
+// then made blocking again, so reads and writes wait for data as usual.
+int OpenWithoutWaiting(const std::string& path, int flags, bool refuseFolder) {
+  const int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat info;
+  int error = 0;
+  if (refuseFolder && fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (refuseFolder && S_ISDIR(info.st_mode)) {
+    error = EISDIR;
+  } else if (fcntl(fd, F_SETFL, 0) != 0) {
+    error = errno;
+  }
+  if (error == 0) return fd;
+  close(fd);
+  errno = error;
+  return -1;
+}
+
 }  // namespace
 
 TextFile::TextFile(std::string path) : path_(std::move(path)) {}
@@ -36,16 +56,19 @@ TextFile::~TextFile() {
   close(fd_);
 }
 
+int OpenForReading(const std::string& path) {
+  return OpenWithoutWaiting(path, O_RDONLY, true);
+}
+
+int OpenForWriting(const std::string& path, int extraFlags) {
+  // A folder cannot be opened for writing at all (EISDIR).
+  return OpenWithoutWaiting(path, O_WRONLY | O_CREAT | O_TRUNC | extraFlags, false);
+}
+
 void TextFile::Reset() {
   if (fd_ >= 0) Close();
-  int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenForReading(path_);
   if (fd < 0) RaiseInOutError(errno, path_);
-  struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-    close(fd);
-    RaiseInOutError(error, path_);
-  }
   fd_ = fd;
   writing_ = false;
   atEnd_ = false;
@@ -56,7 +79,7 @@ void TextFile::Reset() {
 void TextFile::Rewrite() {
   if (fd_ >= 0) Close();
   // O_NOFOLLOW: a symbolic link planted under the name is refused, never written through.
-  int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int fd = OpenForWriting(path_, O_NOFOLLOW);
   if (fd < 0) RaiseInOutError(errno, path_);
   fd_ = fd;
   writing_ = true;

@@ -45,6 +45,15 @@ class TextFile {
   size_t pos_ = 0;
 };
 
+// Opens a file for reading: the descriptor, or -1 with errno set (EISDIR for a folder).
+// Opening a named pipe does not wait for a writer, so a pipe named by mistake reads as
+// empty instead of hanging the program.
+int OpenForReading(const std::string& path);
+
+// Creates or empties a file for writing, with `extraFlags` added to open's flags: the
+// descriptor, or -1 with errno set. A named pipe without a reader fails at once.
+int OpenForWriting(const std::string& path, int extraFlags);
+
 // Deletes a file; raises EInOutError when it cannot.
 void EraseFile(const std::string& path);
 

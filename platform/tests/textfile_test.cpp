@@ -52,9 +52,24 @@ TEST(InOutErrorTest, Messages) {
 TEST(InOutErrorTest, ErrnoMapping) {
   TempDir dir;
   const std::pair<int, int> cases[] = {
-      {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {EINVAL, 3}, {EMFILE, 4},    {ENFILE, 4},
-      {EACCES, 5},   {EPERM, 5},        {EROFS, 5},  {EISDIR, 5},    {ELOOP, 5},
-      {ENOSPC, 101}, {EDQUOT, 101},     {EIO, 1117}, {EXDEV, EXDEV},
+      {ENOTDIR, 3},
+      {ENAMETOOLONG, 3},
+      {EINVAL, 3},
+      {EMFILE, 4},
+      {ENFILE, 4},
+      {EACCES, 5},
+      {EPERM, 5},
+      {EROFS, 5},
+      {EISDIR, 5},
+      {ELOOP, 5},
+      {ENOSPC, 101},
+      {EDQUOT, 101},
+      {EIO, 1117},
+      {EXDEV, EXDEV},
+      // Values that equal a numbered code must not borrow its message.
+      {EINTR, 1117},
+      {ENETDOWN, 1117},
+      {ENETUNREACH, 1117},
   };
   for (const auto& [errnoValue, code] : cases)
     EXPECT_EQ(platform::InOutErrorCode(errnoValue, dir.File("x")), code) << errnoValue;
@@ -87,6 +102,19 @@ TEST(TextFileTest, OpenErrors) {
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorCode(c.body), c.code) << c.what;
   EXPECT_EQ(ReadFile(dir.File("target")), "keep");  // the link's target is untouched
+}
+
+// A named pipe that nobody writes to or reads from must not hang the program: it reads
+// as an empty file, and writing to it fails at once.
+TEST(TextFileTest, NamedPipesDoNotHang) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  TextFile in(dir.File("pipe"));
+  in.Reset();
+  EXPECT_TRUE(in.Eof());
+  EXPECT_EQ(in.ReadChar(), 26);
+  in.Close();
+  EXPECT_EQ(ErrorCode([&] { TextFile(dir.File("pipe")).Rewrite(); }), ENXIO);
 }
 
 TEST(TextFileTest, ReadOnlyTargets) {
