@@ -264,9 +264,13 @@ TEST(WriteCasesTest, ClassFileThatIsAFolderIsAccessDenied) {
   fixtures::TempDir dir;
   fixtures::WriteFile(dir.File("cases.txt"), "earlier\r\n");
   SentenceChain chain(SizeAndTfIsf());
-  EXPECT_THROW(
-      trainingcases::WriteCases(chain.Head(), Ticked({1}), dir.Path(), dir.File("cases.txt"), {}),
-      platform::EInOutError);
+  try {
+    trainingcases::WriteCases(chain.Head(), Ticked({1}), dir.Path(), dir.File("cases.txt"), {});
+    ADD_FAILURE() << "no error raised";
+  } catch (const platform::EInOutError& error) {
+    EXPECT_EQ(error.ErrorCode, 5);
+    EXPECT_STREQ(error.what(), "File access denied");
+  }
   EXPECT_EQ(fixtures::ReadFile(dir.File("cases.txt")), "earlier\r\n");
 }
 
