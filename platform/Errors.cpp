@@ -49,6 +49,8 @@ EFCreateError::EFCreateError(const std::string& fileName)
 
 EVariantError::EVariantError() : Exception("Invalid variant type conversion") {}
 
+EOverflow::EOverflow() : Exception("Floating point overflow") {}
+
 std::string InOutErrorMessage(int code) {
   for (const CodeText& entry : kInOutMessages)
     if (entry.code == code) return entry.text;

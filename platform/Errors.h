@@ -43,6 +43,12 @@ class EVariantError : public Exception {
   EVariantError();
 };
 
+// "Floating point overflow": a result too large for a 64-bit float.
+class EOverflow : public Exception {
+ public:
+  EOverflow();
+};
+
 // An error of the table layer (alias, folder, file, field, engine).
 class EDatabaseError : public Exception {
  public:

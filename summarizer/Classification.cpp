@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "analysis/AnalysisLists.h"
 #include "analysis/FeatureClasses.h"
+#include "platform/Errors.h"
 #include "summarizer/SummarizerCore.h"
 
 namespace summarizer {
@@ -23,6 +26,8 @@ double FindWinningCell(const double input[8]) {
         const long double d = static_cast<long double>(input[k]) - cell.weights[k];
         distance = static_cast<double>(distance + d * d);
       }
+      // Weights near the top of the double range: the distance cannot be held.
+      if (std::isinf(distance)) throw platform::EOverflow();
       // "<=" lets the last of equally near cells win.
       if (!winner || distance <= winnerDistance) {
         winner = &cell;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/AnalysisLists.h"
+#include "platform/Errors.h"
 #include "summarizer/SummarizerCore.h"
 #include "summarizer/tests/CoreTestSupport.h"
 
@@ -97,6 +98,18 @@ TEST_F(ClassificationTest, SentencesBeyondTheMapGetClassZero) {
   EXPECT_EQ(FindWinningCell(input), 2.0);  // the one cell left, however far
   EXPECT_EQ(FindWinningCell(input), 0.0);
   EXPECT_EQ(FindWinningCell(input), 0.0);
+}
+
+TEST_F(ClassificationTest, DistanceTooLargeForADoubleIsAnOverflow) {
+  FarMap();
+  SetCell(7, 7, {1e300, 0, 0, 0, 0, 0, 0, 0}, 1.0);
+  const double input[8] = {1, 1, 1, 0, 0, 1, 1, 0};
+  try {
+    FindWinningCell(input);
+    ADD_FAILURE() << "no error raised";
+  } catch (const platform::EOverflow& error) {
+    EXPECT_STREQ(error.what(), "Floating point overflow");
+  }
 }
 
 // Sizes 2, 4, 6, 8, 12, 2: mean 34/6, so the size classes are 1, 2, 3, 3, 4, 1; weights
