@@ -9,6 +9,13 @@
 
 namespace analysis {
 
+class ProgressNotify;
+
+// Anything callable with no arguments, other than a ProgressNotify itself.
+template <typename F>
+concept NotifyCallback =
+    std::invocable<F&> && !std::same_as<std::remove_cvref_t<F>, ProgressNotify>;
+
 // A callback with no arguments and no result; an empty one does nothing. A step that
 // reports several times in a row with nothing done between reports them with Repeat, so
 // that a receiver which only shows the latest state can take the whole run of reports at
@@ -18,10 +25,8 @@ class ProgressNotify {
  public:
   ProgressNotify() = default;
   ProgressNotify(std::nullptr_t) {}
-  template <typename F>
-  requires std::invocable<F&> &&
-      (!std::same_as<std::remove_cvref_t<F>, ProgressNotify>)ProgressNotify(F once)
-      : once_(std::move(once)) {}
+  template <NotifyCallback F>
+  ProgressNotify(F once) : once_(std::move(once)) {}
   // `many(n)` stands for n calls of `once` in a row.
   ProgressNotify(std::function<void()> once, std::function<void(uint64_t)> many)
       : once_(std::move(once)), many_(std::move(many)) {}
