@@ -460,9 +460,6 @@ void TMainForm2Test::badInput() {
     std::string big;
     while (big.size() < 10 * 1024 * 1024) big += kParagraphText;
     fixtures::WriteFile(dir_->File("text.txt"), big);
-    // TF-ISF notifies once per sentence for every word of every sentence, which on
-    // 400,000 sentences takes hours; every other step is linear in the text.
-    form_->CheckBox7->setChecked(false);
   } else if (kind == "class file is a folder") {
     form_->Edit2->setText(QString::fromStdString(dir_->Path()));
     expected = FileErrorMessage(dir_->Path(), false);
