@@ -4,6 +4,7 @@
 #include "analysis/AnalysisLists.h"
 #include "analysis/CharClasses.h"
 #include "analysis/FeatureClasses.h"
+#include "analysis/FeatureSteps.h"
 #include "analysis/GistAndKeywords.h"
 #include "analysis/LexicalTables.h"
 #include "analysis/Locations.h"

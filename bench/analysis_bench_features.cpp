@@ -17,13 +17,7 @@ void BM_FeaturePipeline(benchmark::State& state) {
   for (auto _ : state) {
     analysis::ResetAnalysis();
     analysis::SplitSentences(text, tables.Table1, {});
-    analysis::ApplyStoplist(tables.Table2);
-    analysis::ComputeSentenceWeights(tables.Table1, {});
-    analysis::ComputeTfIsf(tables.Table1, {});
-    analysis::MarkGistWords(tables.Table1, tables.Table2, {});
-    analysis::MarkKeywords(tables.Table1, {});
-    analysis::MarkLocations({});
-    analysis::MarkCuePhrases(tables.Table1, tables.Table3, {});
+    analysis::ComputeAllFeatures(tables, {});
     state.PauseTiming();
     analysis::FreeAnalysis();
     state.ResumeTiming();

@@ -27,13 +27,7 @@ class SampleRun {
     memo.LoadFromFile(SamplePath(sample));
     analysis::ResetAnalysis();
     analysis::SplitSentences(memo.Text(), t.Table1, {});
-    analysis::ApplyStoplist(t.Table2);
-    analysis::ComputeSentenceWeights(t.Table1, {});
-    analysis::ComputeTfIsf(t.Table1, {});
-    analysis::MarkGistWords(t.Table1, t.Table2, {});
-    analysis::MarkKeywords(t.Table1, {});
-    analysis::MarkLocations({});
-    analysis::MarkCuePhrases(t.Table1, t.Table3, {});
+    analysis::ComputeAllFeatures(t, {});
   }
   ~SampleRun() { analysis::FreeAnalysis(); }
 

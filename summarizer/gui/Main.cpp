@@ -186,13 +186,7 @@ void TMainForm::Summarize1Click() {
     analysis::SplitSentences(Form1->Memo1->Text(), Tables.Table1, {});
     // Later steps need at least one sentence.
     if (!analysis::SentenceList) throw platform::Exception(kNoSentenceMessage);
-    analysis::ApplyStoplist(Tables.Table2);
-    analysis::ComputeSentenceWeights(Tables.Table1, {});
-    analysis::ComputeTfIsf(Tables.Table1, {});
-    analysis::MarkGistWords(Tables.Table1, Tables.Table2, {});
-    analysis::MarkKeywords(Tables.Table1, {});
-    analysis::MarkLocations({});
-    analysis::MarkCuePhrases(Tables.Table1, Tables.Table3, {});
+    analysis::ComputeAllFeatures(Tables, {});
     ClassifySentences();
     SelectSentences();
     WriteDebugReport();

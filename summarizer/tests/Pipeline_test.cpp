@@ -74,13 +74,7 @@ TEST(PipelineTest, PortugueseTextToReportAndSummary) {
   analysis::ResetAnalysis();
   summarizer::ClearMapUsedFlags();
   analysis::SplitSentences(source.Text(), tables.Table1, none);
-  analysis::ApplyStoplist(tables.Table2);
-  analysis::ComputeSentenceWeights(tables.Table1, none);
-  analysis::ComputeTfIsf(tables.Table1, none);
-  analysis::MarkGistWords(tables.Table1, tables.Table2, none);
-  analysis::MarkKeywords(tables.Table1, none);
-  analysis::MarkLocations(none);
-  analysis::MarkCuePhrases(tables.Table1, tables.Table3, none);
+  analysis::ComputeAllFeatures(tables, none);
   summarizer::ClassifySentences();
   summarizer::SelectSentences();
   summarizer::WriteDebugReport();
