@@ -67,22 +67,19 @@ int OpenForWriting(const std::string& path, int extraFlags) {
 
 void TextFile::Reset() {
   if (fd_ >= 0) Close();
-  const int fd = OpenForReading(path_);
-  if (fd < 0) RaiseInOutError(errno, path_);
-  fd_ = fd;
-  writing_ = false;
-  atEnd_ = false;
-  buffer_.clear();
-  pos_ = 0;
+  Attach(OpenForReading(path_), false);
 }
 
 void TextFile::Rewrite() {
   if (fd_ >= 0) Close();
   // O_NOFOLLOW: a symbolic link planted under the name is refused, never written through.
-  const int fd = OpenForWriting(path_, O_NOFOLLOW);
+  Attach(OpenForWriting(path_, O_NOFOLLOW), true);
+}
+
+void TextFile::Attach(int fd, bool writing) {
   if (fd < 0) RaiseInOutError(errno, path_);
   fd_ = fd;
-  writing_ = true;
+  writing_ = writing;
   atEnd_ = false;
   buffer_.clear();
   pos_ = 0;

@@ -34,6 +34,8 @@ class TextFile {
   const std::string& Path() const { return path_; }
 
  private:
+  // Takes over a descriptor just opened (raising the open's error when it failed).
+  void Attach(int fd, bool writing);
   void Fill();
   void Flush();
 
