@@ -32,7 +32,6 @@ class TTable {
   // folder and file that could not be opened.
   void Open();
   void Close();
-  bool Active() const { return active_; }
 
   // Finds the row whose primary key equals `key` byte for byte; it becomes the current row.
   bool FindKey(std::string_view key);
