@@ -76,6 +76,7 @@ int InOutErrorCode(int errnoValue, const std::string& path) {
       return 5;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // beyond the file-size limit: no more room, as on a full disk
       return 101;
     case EIO:  // errno 5 would read "File access denied"; the system's device error code
       return 1117;

@@ -46,7 +46,7 @@ std::string LoadMemoText(const std::string& path) {
 }
 
 void SaveMemoText(const std::string& path, const std::string& text) {
-  const int fd = OpenForWriting(path, 0);
+  const int fd = OpenForWriting(path, WriteAccess::AnyWritable);
   if (fd < 0) throw EFCreateError(path);
   size_t done = 0;
   while (done < text.size()) {

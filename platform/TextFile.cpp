@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "platform/Errors.h"
 
@@ -20,17 +21,20 @@ constexpr int kFileNotOpen = 103;
 constexpr int kNotOpenForInput = 104;
 constexpr int kNotOpenForOutput = 105;
 
-// Opening with O_NONBLOCK keeps a named pipe from blocking the open; the descriptor is
-// then made blocking again, so reads and writes wait for data as usual.
-int OpenWithoutWaiting(const std::string& path, int flags, bool refuseFolder) {
-  const int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return -1;
-  struct stat info;
+// Opens `path` with `flags` and keeps the descriptor only for a regular file, whose
+// status lands in `info`. O_NONBLOCK keeps a named pipe or a device from making open
+// wait; the descriptor is made blocking again once it is known to be a regular file.
+int OpenRegularFile(const std::string& path, int flags, mode_t mode, struct stat& info) {
+  const int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+  if (fd < 0) {
+    if (errno == ENXIO) errno = EACCES;  // a named pipe without a reader, a socket
+    return -1;
+  }
   int error = 0;
-  if (refuseFolder && fstat(fd, &info) != 0) {
+  if (fstat(fd, &info) != 0) {
     error = errno;
-  } else if (refuseFolder && S_ISDIR(info.st_mode)) {
-    error = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? EISDIR : EACCES;
   } else if (fcntl(fd, F_SETFL, 0) != 0) {
     error = errno;
   }
@@ -57,12 +61,35 @@ TextFile::~TextFile() {
 }
 
 int OpenForReading(const std::string& path) {
-  return OpenWithoutWaiting(path, O_RDONLY, true);
+  struct stat info;
+  return OpenRegularFile(path, O_RDONLY, 0, info);
 }
 
-int OpenForWriting(const std::string& path, int extraFlags) {
-  // A folder cannot be opened for writing at all (EISDIR).
-  return OpenWithoutWaiting(path, O_WRONLY | O_CREAT | O_TRUNC | extraFlags, false);
+int OpenForWriting(const std::string& path, WriteAccess access) {
+  const bool ownFileOnly = access == WriteAccess::OwnFileOnly;
+  // No O_TRUNC: the file is emptied only once it has passed every check below.
+  // O_NOFOLLOW: a symbolic link planted under the name is refused, never written through.
+  struct stat info;
+  const int fd =
+      OpenRegularFile(path, O_WRONLY | O_CREAT | O_NOFOLLOW, ownFileOnly ? 0600 : 0666, info);
+  if (fd < 0) return -1;
+  int error = 0;
+  if (ownFileOnly && (info.st_uid != geteuid() || info.st_nlink != 1)) {
+    error = EACCES;
+  } else if (ownFileOnly && (info.st_mode & 077) != 0 && fchmod(fd, info.st_mode & 0700) != 0) {
+    error = errno;
+  } else if (ftruncate(fd, 0) != 0) {
+    error = errno;
+  }
+  if (error == 0) return fd;
+  close(fd);
+  errno = error;
+  return -1;
+}
+
+void IgnoreWriteSignals() {
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 void TextFile::Reset() {
@@ -70,10 +97,9 @@ void TextFile::Reset() {
   Attach(OpenForReading(path_), false);
 }
 
-void TextFile::Rewrite() {
+void TextFile::Rewrite(WriteAccess access) {
   if (fd_ >= 0) Close();
-  // O_NOFOLLOW: a symbolic link planted under the name is refused, never written through.
-  Attach(OpenForWriting(path_, O_NOFOLLOW), true);
+  Attach(OpenForWriting(path_, access), true);
 }
 
 void TextFile::Attach(int fd, bool writing) {

@@ -9,6 +9,13 @@
 
 namespace platform {
 
+// Which existing file a write may replace. A file at a fixed path in a folder that every
+// user can write (the analysis report) must be the user's own: anybody could have made it.
+enum class WriteAccess {
+  AnyWritable,  // any regular file the user may write
+  OwnFileOnly,  // only a regular file of the user's own, with no other name; kept private
+};
+
 class TextFile {
  public:
   explicit TextFile(std::string path);  // assign; opens nothing
@@ -16,11 +23,14 @@ class TextFile {
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 
-  // Opens the file for reading from its first byte. A folder is "File access denied".
+  // Opens the file for reading from its first byte. Anything but a regular file (a
+  // folder, a named pipe, a device) is "File access denied".
   void Reset();
-  // Creates or empties the file for writing. Never follows a symbolic link in the last
-  // path component (a link is "File access denied").
-  void Rewrite();
+  // Creates or empties the file for writing. A symbolic link in the last path component
+  // and anything but a regular file are "File access denied", and are left as they were.
+  // With OwnFileOnly, so is a file of another user or with more than one name, and the
+  // file is made readable and writable by its owner only.
+  void Rewrite(WriteAccess access = WriteAccess::AnyWritable);
 
   // Byte-wise reading: the file ends at its last byte or at its first byte 26, whichever
   // comes first. At the end ReadChar yields 26 and does not move.
@@ -47,14 +57,21 @@ class TextFile {
   size_t pos_ = 0;
 };
 
-// Opens a file for reading: the descriptor, or -1 with errno set (EISDIR for a folder).
-// Opening a named pipe does not wait for a writer, so a pipe named by mistake reads as
-// empty instead of hanging the program.
+// Opens a regular file for reading: the descriptor, or -1 with errno set (EISDIR for a
+// folder, EACCES for a named pipe, a device or a socket). Nothing waits: a named pipe
+// without a writer is refused at once instead of hanging the program.
 int OpenForReading(const std::string& path);
 
-// Creates or empties a file for writing, with `extraFlags` added to open's flags: the
-// descriptor, or -1 with errno set. A named pipe without a reader fails at once.
-int OpenForWriting(const std::string& path, int extraFlags);
+// Creates or empties a regular file for writing, never through a symbolic link: the
+// descriptor, or -1 with errno set (ELOOP for a link, EISDIR for a folder, EACCES for
+// anything else that is not a regular file and, with OwnFileOnly, for a file of another
+// user). A refused target is neither emptied nor written.
+int OpenForWriting(const std::string& path, WriteAccess access);
+
+// Ignores the signals that a write can raise (SIGPIPE for a pipe whose reader has gone,
+// SIGXFSZ beyond the file-size limit), so that the write fails with an error the user
+// reads instead of ending the program. The programs call it at start-up.
+void IgnoreWriteSignals();
 
 // Deletes a file; raises EInOutError when it cannot.
 void EraseFile(const std::string& path);

@@ -47,10 +47,11 @@ std::string ReportText() {
 
 void WriteDebugReport() {
   const std::string text = ReportText();
-  // Rewrite refuses a symbolic link, so nobody can plant one at the fixed path in a shared
-  // folder and have another user's file overwritten.
+  // The fixed path lies in a folder that every user can write: whatever another user left
+  // there (a link, a pipe, a file of theirs) is refused, and the report, which holds the
+  // text's sentences, is readable by its owner only.
   platform::TextFile file(ReportPath);
-  file.Rewrite();
+  file.Rewrite(platform::WriteAccess::OwnFileOnly);
   file.Write(text);
   file.Close();
 }

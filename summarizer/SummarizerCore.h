@@ -34,8 +34,9 @@ extern int32_t SummarySize;
 
 // Fills Map from "pesos.dat" in the current directory. Raises the file error ("File not
 // found", 100 "Read beyond end of file" when the file ends before the 196th group is
-// complete) or EConvertError for a run that does not convert; the map then holds what
-// was read before the failure and zeros after it.
+// complete) or EConvertError for a run that does not convert (a run longer than 4,096
+// characters is refused there, its message quoting the first 64 and "..."); the map then
+// holds what was read before the failure and zeros after it.
 void LoadMapWeights();
 // Marks every cell free; weights and class labels stay.
 void ClearMapUsedFlags();
@@ -46,10 +47,12 @@ void ClassifySentences();
 double FindWinningCell(const double input[8]);
 // TextSize, SummarySize and every sentence's selected flag.
 void SelectSentences();
-// Replaces the analysis report at ReportPath (never through a symbolic link).
+// Replaces the analysis report at ReportPath: only a regular file of the user's own, never
+// through a symbolic link; the report is readable and writable by its owner only.
 void WriteDebugReport();
 // The summary text through "_sum_temp.txt" in the current directory into `summary`,
-// erasing the file afterwards. When the file cannot be written, `summary` keeps its text.
+// erasing the file afterwards. When the file cannot be written, `summary` keeps its text
+// and the partly written file is removed.
 void ShowSummary(platform::Memo& summary);
 
 }  // namespace summarizer

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <string>
 
 #include "analysis/AnalysisLists.h"
@@ -18,29 +20,40 @@ void AppendSentenceBody(const std::string& text, std::string& out) {
   out += ". ";
 }
 
+// Writes the summary text of the selected sentences to "_sum_temp.txt".
+void WriteSummaryFile() {
+  platform::TextFile file(kTempSummaryFileName);
+  file.Rewrite();
+  try {
+    bool first = true;
+    bool pendingBreak = false;
+    std::string piece;
+    for (const analysis::frase* s = analysis::SentenceList; s; s = s->next) {
+      if (s->selected) {
+        piece.clear();
+        if (first)
+          piece = "\t";
+        else if (pendingBreak)
+          piece = "\r\n\t";
+        pendingBreak = false;
+        AppendSentenceBody(s->text, piece);
+        file.Write(piece);
+        first = false;
+      }
+      if (s->endsParagraph) pendingBreak = true;
+    }
+    file.Close();
+  } catch (...) {
+    // A full disk or a file-size limit leaves no partial temporary file behind.
+    unlink(kTempSummaryFileName);
+    throw;
+  }
+}
+
 }  // namespace
 
 void ShowSummary(platform::Memo& summary) {
-  platform::TextFile file(kTempSummaryFileName);
-  file.Rewrite();
-  bool first = true;
-  bool pendingBreak = false;
-  std::string piece;
-  for (const analysis::frase* s = analysis::SentenceList; s; s = s->next) {
-    if (s->selected) {
-      piece.clear();
-      if (first)
-        piece = "\t";
-      else if (pendingBreak)
-        piece = "\r\n\t";
-      pendingBreak = false;
-      AppendSentenceBody(s->text, piece);
-      file.Write(piece);
-      first = false;
-    }
-    if (s->endsParagraph) pendingBreak = true;
-  }
-  file.Close();
+  WriteSummaryFile();
 
   // The memo is cleared only now, so a file that could not be written leaves its text.
   summary.Clear();

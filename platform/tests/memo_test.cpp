@@ -78,10 +78,9 @@ TEST(MemoTest, FailuresNameTheFile) {
   if (access("/dev/full", W_OK) == 0) {
     EXPECT_THROW(platform::SaveMemoText("/dev/full", "text"), platform::EFCreateError);
   }
-  // A named pipe without a writer loads as an empty text, one without a reader cannot be
-  // saved to; neither waits.
+  // A named pipe can be neither loaded nor saved to, and neither waits.
   ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
-  EXPECT_EQ(platform::LoadMemoText(dir.File("pipe")), "");
+  EXPECT_THROW(platform::LoadMemoText(dir.File("pipe")), platform::EFOpenError);
   EXPECT_THROW(platform::SaveMemoText(dir.File("pipe"), "text"), platform::EFCreateError);
 }
 

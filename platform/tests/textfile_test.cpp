@@ -1,14 +1,23 @@
 #include "platform/TextFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Errors.h"
+#include "platform/Memo.h"
 #include "platform/tests/TestFixtures.h"
 
 namespace {
@@ -64,6 +73,8 @@ TEST(InOutErrorTest, ErrnoMapping) {
       {ELOOP, 5},
       {ENOSPC, 101},
       {EDQUOT, 101},
+      {EFBIG, 101},
+      {EPIPE, 32},
       {EIO, 1117},
       {EXDEV, EXDEV},
       // Values that equal a numbered code must not borrow its message.
@@ -104,17 +115,168 @@ TEST(TextFileTest, OpenErrors) {
   EXPECT_EQ(ReadFile(dir.File("target")), "keep");  // the link's target is untouched
 }
 
-// A named pipe that nobody writes to or reads from must not hang the program: it reads
-// as an empty file, and writing to it fails at once.
-TEST(TextFileTest, NamedPipesDoNotHang) {
+// What stands at a path: its kind, owner, size and, for a regular file, its bytes. A
+// refused target must show the same before and after.
+std::string Fingerprint(const std::string& path) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0) return "missing";
+  std::string print = std::to_string(info.st_mode) + " " + std::to_string(info.st_uid) + " " +
+                      std::to_string(info.st_size);
+  if (S_ISREG(info.st_mode)) print += " " + ReadFile(path);
+  return print;
+}
+
+// A child process that opens the named pipe for reading, tells the parent so through
+// `ready`, and reads at most `bytes` bytes before it leaves.
+pid_t StartPipeReader(const std::string& path, int bytes) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    (void)!write(ready[1], "x", 1);
+    char buffer[16];
+    for (int got = 0, waited = 0; fd >= 0 && got < bytes && waited < 500; ++waited) {
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n > 0) got += static_cast<int>(n);
+      usleep(10000);
+    }
+    _exit(0);
+  }
+  char byte;
+  (void)!read(ready[0], &byte, 1);
+  close(ready[0]);
+  close(ready[1]);
+  return child;
+}
+
+// Nothing but a regular file is written: a named pipe (with or without a reader) could hang
+// the program or end it with SIGPIPE, a device or a socket is no place for a text file, and
+// at a fixed path in a shared folder a file of another user is theirs. Each is refused with
+// "File access denied" before a byte is written, and is left as it was; the process lives.
+TEST(TextFileTest, WriteTargetsThatAreNotRegularFiles) {
+  alarm(60);  // a write that waits for ever fails the test instead of hanging it
+  TempDir dir;
+  const bool root = geteuid() == 0;
+  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(dir.File("idle-reader").c_str(), 0600), 0);
+  const int idleReader = open(dir.File("idle-reader").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(idleReader, 0);
+  ASSERT_EQ(mkfifo(dir.File("leaving-reader").c_str(), 0600), 0);
+  const pid_t leavingReader = StartPipeReader(dir.File("leaving-reader"), 10);
+  ASSERT_GT(leavingReader, 0);
+  const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", dir.File("socket").c_str());
+  ASSERT_EQ(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  mkdir(dir.File("sticky").c_str(), 0755);
+  chmod(dir.File("sticky").c_str(), 01777);
+  WriteFile(dir.File("sticky/theirs"), "another user's file");
+  if (root) {
+    ASSERT_EQ(chown(dir.File("sticky/theirs").c_str(), 65534, 65534), 0);
+  }
+  WriteFile(dir.File("named-twice"), "one file, two names");
+  ASSERT_EQ(link(dir.File("named-twice").c_str(), dir.File("second-name").c_str()), 0);
+  WriteFile(dir.File("regular"), "an older, longer text");
+
+  const auto any = platform::WriteAccess::AnyWritable;
+  const auto own = platform::WriteAccess::OwnFileOnly;
+  struct Case {
+    const char* kind;
+    std::string path;
+    std::vector<platform::WriteAccess> accesses;
+    bool refused;
+  };
+  std::vector<Case> cases = {
+      {"named pipe without a reader", dir.File("pipe"), {any, own}, true},
+      {"named pipe with a reader that never reads", dir.File("idle-reader"), {any, own}, true},
+      {"named pipe whose reader leaves after 10 bytes",
+       dir.File("leaving-reader"),
+       {any, own},
+       true},
+      {"device", "/dev/null", {any, own}, true},
+      {"socket", dir.File("socket"), {any, own}, true},
+      {"file with a second name", dir.File("second-name"), {own}, true},
+      {"regular file", dir.File("regular"), {any, own}, false},
+  };
+  // Only root can give a file to another user.
+  if (root)
+    cases.push_back(
+        {"file of another user in a sticky folder", dir.File("sticky/theirs"), {own}, true});
+  const std::string text(1 << 20, 'x');  // more than a pipe holds
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::string before = Fingerprint(c.path);
+    for (platform::WriteAccess access : c.accesses) {
+      EXPECT_EQ(ErrorCode([&] {
+                  TextFile file(c.path);
+                  file.Rewrite(access);
+                  file.Write(text);
+                  file.Close();
+                }),
+                c.refused ? 5 : 0);
+    }
+    if (c.refused) {
+      if (c.accesses.front() == any) {
+        EXPECT_THROW(platform::SaveMemoText(c.path, text), platform::EFCreateError);
+      }
+      EXPECT_EQ(Fingerprint(c.path), before);
+    } else {
+      EXPECT_EQ(ReadFile(c.path), text);
+    }
+  }
+  kill(leavingReader, SIGKILL);
+  waitpid(leavingReader, nullptr, 0);
+  close(idleReader);
+  close(socketFd);
+  alarm(0);
+}
+
+// Reading stops at nothing but a regular file: a named pipe whose writer never writes would
+// hang the run. Every other kind is refused as a folder is.
+TEST(TextFileTest, ReadsOnlyRegularFiles) {
+  alarm(60);
   TempDir dir;
   ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
-  TextFile in(dir.File("pipe"));
-  in.Reset();
-  EXPECT_TRUE(in.Eof());
-  EXPECT_EQ(in.ReadChar(), 26);
-  in.Close();
-  EXPECT_EQ(ErrorCode([&] { TextFile(dir.File("pipe")).Rewrite(); }), ENXIO);
+  ASSERT_EQ(mkfifo(dir.File("idle-writer").c_str(), 0600), 0);
+  const int idleWriter = open(dir.File("idle-writer").c_str(), O_RDWR);
+  ASSERT_GE(idleWriter, 0);
+  const std::string cases[] = {dir.File("pipe"), dir.File("idle-writer"), "/dev/zero"};
+  for (const std::string& path : cases) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(ErrorCode([&] {
+                TextFile file(path);
+                file.Reset();
+                file.Eof();
+              }),
+              5);
+    EXPECT_THROW(platform::LoadMemoText(path), platform::EFOpenError);
+  }
+  close(idleWriter);
+  alarm(0);
+}
+
+// The programs ignore SIGPIPE and SIGXFSZ: a write to a pipe whose reader has gone fails
+// with an error instead of ending the process. Tried in a child, since the tests want the
+// default action that would make such a fault show.
+TEST(TextFileTest, WriteSignalsAreIgnored) {
+  const pid_t child = fork();
+  if (child == 0) {
+    platform::IgnoreWriteSignals();
+    int ends[2];
+    if (pipe(ends) != 0) _exit(2);
+    close(ends[0]);
+    const bool failed = write(ends[1], "x", 1) < 0 && errno == EPIPE;
+    _exit(failed && platform::InOutErrorMessage(platform::InOutErrorCode(EPIPE, "p")) ==
+                        "I/O error 32"
+              ? 0
+              : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(TextFileTest, ReadOnlyTargets) {
@@ -127,16 +289,29 @@ TEST(TextFileTest, ReadOnlyTargets) {
   EXPECT_EQ(ErrorCode([&] { TextFile(dir.File("locked/new")).Rewrite(); }), 5);
 }
 
-TEST(TextFileTest, DiskFull) {
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  // A small write stays in the buffer until Close; a large one fails at once.
-  TextFile small("/dev/full");
-  small.Rewrite();
-  small.Write("a few bytes");
-  EXPECT_EQ(ErrorCode([&] { small.Close(); }), 101);
-  TextFile large("/dev/full");
-  large.Rewrite();
-  EXPECT_EQ(ErrorCode([&] { large.Write(std::string(1 << 20, 'x')); }), 101);
+// A write beyond the room it has (here the file-size limit, as a full disk would) fails:
+// a small write stays in the buffer until Close, a large one fails at once.
+TEST(TextFileTest, WriteBeyondTheRoomFails) {
+  TempDir dir;
+  const pid_t child = fork();
+  if (child == 0) {
+    platform::IgnoreWriteSignals();
+    const rlimit limit{4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    int result = 0;
+    TextFile small(dir.File("small"));
+    small.Rewrite();
+    small.Write(std::string(8192, 's'));
+    if (ErrorCode([&] { small.Close(); }) != 101) result |= 4;
+    TextFile large(dir.File("large"));
+    large.Rewrite();
+    if (ErrorCode([&] { large.Write(std::string(1 << 20, 'l')); }) != 101) result |= 8;
+    _exit(result);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Byte-wise reading ends at the last byte or at the first byte 26; at the end ReadChar

@@ -1,6 +1,7 @@
 #include "summarizer/gui/Startup.h"
 
 #include "platform/Numbers.h"
+#include "platform/TextFile.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/QtDialogs.h"
 #include "summarizer/gui/About.h"
@@ -21,6 +22,7 @@ std::unique_ptr<TMainForm> CreateForms() {
 }
 
 int SummarizerMain(int argc, char** argv) {
+  platform::IgnoreWriteSignals();
   platform::InitDecimalSeparator();
   platform::Application application(argc, argv);
   application.setWindowIcon(QuilletIcon());

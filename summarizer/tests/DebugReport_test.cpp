@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -126,6 +127,45 @@ TEST_F(DebugReportTest, RefusesASymbolicLink) {
   EXPECT_EQ(coretest::ErrorMessage<platform::EInOutError>(summarizer::WriteDebugReport),
             "File access denied");
   EXPECT_EQ(fixtures::ReadFile(victim), "precious");
+}
+
+// The report holds the text's sentences: a new one, or an earlier one of the user's own, is
+// readable and writable by its owner only.
+TEST_F(DebugReportTest, ReportIsPrivate) {
+  const mode_t mask = umask(022);
+  summarizer::WriteDebugReport();
+  struct stat info;
+  ASSERT_EQ(stat(summarizer::ReportPath.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  ASSERT_EQ(chmod(summarizer::ReportPath.c_str(), 0644), 0);
+  summarizer::WriteDebugReport();
+  ASSERT_EQ(stat(summarizer::ReportPath.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  umask(mask);
+}
+
+// What another user left at the fixed path is refused and left alone: a named pipe whose
+// reader never reads (which would freeze the run) and, where the tests can make one, a file
+// of theirs (which they could read afterwards).
+TEST_F(DebugReportTest, RefusesWhatAnotherUserLeft) {
+  alarm(60);
+  ASSERT_EQ(mkfifo(summarizer::ReportPath.c_str(), 0666), 0);
+  const int reader = open(summarizer::ReportPath.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(coretest::ErrorMessage<platform::EInOutError>(summarizer::WriteDebugReport),
+            "File access denied");
+  close(reader);
+  unlink(summarizer::ReportPath.c_str());
+  alarm(0);
+
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  ASSERT_EQ(chmod(dir_.Path().c_str(), 01777), 0);
+  fixtures::WriteFile(summarizer::ReportPath, "their report");
+  ASSERT_EQ(chmod(summarizer::ReportPath.c_str(), 0666), 0);
+  ASSERT_EQ(chown(summarizer::ReportPath.c_str(), 65534, 65534), 0);
+  EXPECT_EQ(coretest::ErrorMessage<platform::EInOutError>(summarizer::WriteDebugReport),
+            "File access denied");
+  EXPECT_EQ(fixtures::ReadFile(summarizer::ReportPath), "their report");
 }
 
 TEST_F(DebugReportTest, FileErrors) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -8,6 +10,7 @@
 #include "analysis/AnalysisLists.h"
 #include "platform/Errors.h"
 #include "platform/Memo.h"
+#include "platform/TextFile.h"
 #include "platform/tests/TestFixtures.h"
 #include "summarizer/SummarizerCore.h"
 #include "summarizer/tests/CoreTestSupport.h"
@@ -131,6 +134,34 @@ TEST_F(SummaryTextTest, UnwritableFileKeepsTheMemo) {
   }
   chmod(readOnly.Path().c_str(), 0755);
   EXPECT_EQ(memo_.Text(), "earlier summary");
+}
+
+// A temporary file whose writing fails part-way (here at the file-size limit, as on a full
+// disk) is removed, and the memo keeps its text. Tried in a child process, which alone
+// takes the limit.
+TEST_F(SummaryTextTest, FailedWriteLeavesNoTemporaryFile) {
+  std::string longSentence;
+  for (int i = 0; i < 20000; ++i) longSentence += "palavra#";
+  Build({{"First#one", true, true}, {longSentence.c_str(), false, true}});
+  memo_.SetText("earlier summary");
+  const pid_t child = fork();
+  if (child == 0) {
+    platform::IgnoreWriteSignals();
+    const rlimit limit{4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    const std::string message =
+        coretest::ErrorMessage<platform::EInOutError>([&] { summarizer::ShowSummary(memo_); });
+    int result = 0;
+    if (message != "Disk full") result |= 4;
+    if (TempFileExists()) result |= 8;
+    if (memo_.Text() != "earlier summary") result |= 16;
+    _exit(result);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "4: wrong error, 8: file left, 16: memo changed";
+  EXPECT_FALSE(TempFileExists());
 }
 
 }  // namespace

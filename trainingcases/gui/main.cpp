@@ -1,6 +1,7 @@
 // Start-up of Ternwick: the application, its dialogs, the one window, the message loop.
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
+#include "platform/TextFile.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/QtDialogs.h"
 #include "trainingcases/gui/Main2.h"
@@ -8,6 +9,7 @@
 namespace {
 
 int TrainingCasesMain(int argc, char** argv) {
+  platform::IgnoreWriteSignals();
   platform::InitDecimalSeparator();
   platform::Application application(argc, argv);
   platform::QtDialogs dialogs;
