@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kNumbersPerCell = 9;
 constexpr int kReadBeyondEndOfFile = 100;
+// No number of the map needs more characters. A longer run is refused as soon as it
+// passes the limit, so that a damaged file can neither fill the memory nor stall the
+// start-up, and its message quotes only the run's beginning.
+constexpr size_t kMaxRunLength = 4096;
+constexpr size_t kQuotedLength = 64;
 
 bool IsNumberChar(char c) {
   return (c >= '0' && c <= '9') || c == ',';
@@ -37,6 +42,10 @@ class MapReader {
     while (!IsNumberChar(c)) c = ReadChar();
     std::string run;
     while (IsNumberChar(c)) {
+      if (run.size() == kMaxRunLength) {
+        throw platform::EConvertError("'" + run.substr(0, kQuotedLength) +
+                                      "...' is not a valid floating point value");
+      }
       run += c;
       if (file_.Eof()) break;
       c = file_.ReadChar();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -199,19 +201,61 @@ TEST_F(MapWeightsTest, ShortFileIsReadBeyondEndOfFile) {
   }
 }
 
-TEST_F(MapWeightsTest, HugeDigitRuns) {
-  const std::string zeros(1 << 20, '0');
-  WriteMap("[" + zeros + "1 " + zeros + " 2," + zeros + " 1 1 1 1 1 1]" + Groups(1, kCells - 1));
+// The bytes this process has read from files so far.
+long long BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = -1;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return -1;
+}
+
+// Runs of up to 4,096 characters convert as any other; a longer one is refused as soon as
+// the reader passes the limit, quoting only the run's first 64 characters.
+TEST_F(MapWeightsTest, LongRunsAreRefusedPastTheLimit) {
+  const std::string limit = std::string(4095, '0') + "1";
+  WriteMap("[" + limit + " " + limit + " 2," + std::string(4094, '0') + " 1 1 1 1 1 1]" +
+           Groups(1, kCells - 1));
   LoadMapWeights();
   EXPECT_EQ(Cell(0).weights[0], 1.0);
-  EXPECT_EQ(Cell(0).weights[1], 0.0);
+  EXPECT_EQ(Cell(0).weights[1], 1.0);
   EXPECT_EQ(Cell(0).weights[2], 2.0);
   ExpectCellAll(kCells - 1, kCells - 1);
 
-  coretest::ClearMap();
-  WriteMap("[" + std::string(1 << 20, '9') + " 1 1 1 1 1 1 1 1]" + Groups(1, kCells - 1));
-  EXPECT_THROW(LoadMapWeights(), platform::EConvertError);
-  ExpectCellAll(0, 0);
+  const std::string quoted =
+      "'" + std::string(64, '9') + "...' is not a valid floating point value";
+  for (const std::string& run : {std::string(4097, '9'), std::string(1 << 20, '9')}) {
+    SCOPED_TRACE(run.size());
+    coretest::ClearMap();
+    WriteMap(Group(7) + "[1 2 " + run + " 1 1 1 1 1 1]" + Groups(2, kCells - 2));
+    EXPECT_EQ(coretest::ErrorMessage<platform::EConvertError>(LoadMapWeights), quoted);
+    ExpectCellAll(0, 7);
+    EXPECT_EQ(Cell(1).weights[0], 1.0);
+    EXPECT_EQ(Cell(1).weights[1], 2.0);
+    EXPECT_EQ(Cell(1).weights[2], 0.0);
+    ExpectCellAll(2, 0);
+  }
+}
+
+// A 100 MB run is refused without reading it: the reader stops just past the limit
+// (within the one buffer it has filled).
+TEST_F(MapWeightsTest, HugeRunIsNotReadToItsEnd) {
+  if (BytesRead() < 0) GTEST_SKIP() << "no /proc/self/io";
+  const size_t size = 100u << 20;
+  {
+    std::ofstream out(dir_.File("pesos.dat"), std::ios::binary);
+    out << '[';
+    const std::string chunk(1 << 20, '5');
+    for (size_t done = 1; done < size; done += chunk.size())
+      out.write(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), size - done)));
+  }
+  const long long before = BytesRead();
+  EXPECT_EQ(coretest::ErrorMessage<platform::EConvertError>(LoadMapWeights),
+            "'" + std::string(64, '5') + "...' is not a valid floating point value");
+  const long long read = BytesRead() - before;
+  EXPECT_GT(read, 4097);
+  EXPECT_LE(read, 128 * 1024);
 }
 
 }  // namespace
