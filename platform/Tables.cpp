@@ -1,6 +1,5 @@
 #include "platform/Tables.h"
 
-#include <fcntl.h>
 extern "C" {  // pxlib's header declares no C linkage
 #include <paradox.h>
 }
@@ -19,6 +18,7 @@ extern "C" {  // pxlib's header declares no C linkage
 
 #include "platform/Cp1252.h"
 #include "platform/Errors.h"
+#include "platform/TextFile.h"
 
 namespace platform {
 
@@ -54,14 +54,13 @@ class MappedFile {
   }
   // False with errno set when the file cannot be mapped.
   bool Map(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A named pipe under the table's name is refused at once instead of hanging start-up.
+    const int fd = OpenForReading(path);
     if (fd < 0) return false;
     struct stat info;
     int error = 0;
     if (fstat(fd, &info) != 0) {
       error = errno;
-    } else if (!S_ISREG(info.st_mode)) {
-      error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     } else if (info.st_size > 0) {
       void* data = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
       if (data == MAP_FAILED) {
@@ -99,6 +98,41 @@ uint32_t LittleEndian32(const char* p) {
   return LittleEndian16(p) | (static_cast<uint32_t>(LittleEndian16(p + 2)) << 16);
 }
 
+// The field descriptions of a data table's header, read from its raw bytes before pxlib
+// sees them: pxlib takes the field count as it stands and, past the end of the header,
+// goes on reading memory that it never filled. After the common header (and, from
+// version 4.0 on, the data header) come each field's type and size, a pointer to the
+// table name, one pointer per field name, the table name in a space of fixed length, and
+// the field names, each ended by a 0.
+template <typename Damaged>
+void CheckFields(const char* head, size_t headerSize, unsigned version, const Damaged& damaged) {
+  const bool dataHeader = version >= 5 && version <= 12;
+  const size_t fieldInfo = dataHeader ? 0x78 : 0x58;
+  const size_t tableNameLength = version == 12 ? 261 : 79;
+  const size_t fieldCount = LittleEndian16(head + 0x21);
+  const size_t namesStart = fieldInfo + fieldCount * (2 + 4) + 4 + tableNameLength;
+  if (fieldCount == 0 || namesStart > headerSize) throw damaged("bad field count");
+  size_t recordSize = 0;
+  for (size_t f = 0; f < fieldCount; ++f) {
+    const auto type = static_cast<unsigned char>(head[fieldInfo + 2 * f]);
+    const auto size = static_cast<unsigned char>(head[fieldInfo + 2 * f + 1]);
+    if (type != pxfAlpha)
+      throw damaged("field " + std::to_string(f + 1) + " is not an alpha field");
+    if (size == 0) throw damaged("field " + std::to_string(f + 1) + " has no size");
+    recordSize += size;
+  }
+  if (recordSize != LittleEndian16(head)) throw damaged("bad record layout");
+  if (!std::memchr(head + namesStart - tableNameLength, 0, tableNameLength))
+    throw damaged("bad table name");
+  const char* name = head + namesStart;
+  const char* end = head + headerSize;
+  for (size_t f = 0; f < fieldCount; ++f) {
+    const void* zero = std::memchr(name, 0, static_cast<size_t>(end - name));
+    if (!zero) throw damaged("bad field names");
+    name = static_cast<const char*>(zero) + 1;
+  }
+}
+
 struct DataBlockList {
   size_t blockSize = 0;
   std::vector<const char*> blocks;  // the start of each block, in list order
@@ -108,7 +142,8 @@ struct DataBlockList {
 // pxlib follows the same list while it opens the file, without a bound on its length, and
 // frees its block index twice when a block lies beyond the end; through an encrypted
 // header it follows a list that these bytes do not show. So only a plain data table whose
-// list ends inside the file reaches it.
+// header holds its field descriptions (CheckFields) and whose list ends inside the file
+// reaches it.
 template <typename Damaged>
 DataBlockList DataBlocks(const MappedFile& bytes, const Damaged& damaged) {
   constexpr size_t kCommonHeader = 0x60;  // up to the data header's encryption word
@@ -124,8 +159,11 @@ DataBlockList DataBlocks(const MappedFile& bytes, const Damaged& damaged) {
   if (encryption != 0 && !(deferred && LittleEndian32(head + 0x5C) == 0))
     throw damaged("encrypted");
 
-  DataBlockList list;
   const size_t headerSize = LittleEndian16(head + 2);
+  if (headerSize > bytes.size()) throw damaged("file shorter than its header");
+  CheckFields(head, headerSize, version, damaged);
+
+  DataBlockList list;
   list.blockSize = static_cast<unsigned char>(head[5]) * size_t{0x400};
   const unsigned fileBlocks = LittleEndian16(head + 0x0C);
   for (unsigned block = LittleEndian16(head + 0x0E); block != 0;
@@ -198,16 +236,13 @@ void TTable::Open() {
   std::vector<std::string> names;
   std::vector<size_t> lengths;
   size_t recordSize = 0;
+  // CheckFields has made sure of at least one alpha field and of the record size.
   for (int f = 0; f < head.px_numfields; ++f) {
     const pxfield_t& field = head.px_fields[f];
     names.push_back(Cp1252ToUtf8(field.px_fname ? field.px_fname : ""));
-    if (field.px_ftype != pxfAlpha)
-      throw damaged("field \"" + names.back() + "\" is not an alpha field");
     lengths.push_back(static_cast<size_t>(field.px_flen));
     recordSize += static_cast<size_t>(field.px_flen);
   }
-  if (names.empty() || recordSize == 0 || recordSize != static_cast<size_t>(head.px_recordsize))
-    throw damaged("bad record layout");
 
   // The rows are read block by block straight from the bytes: pxlib's record access
   // walks the block list again for every record, far too slow for a large lexicon.

@@ -198,6 +198,12 @@ TEST(TablesTest, DamagedHeadersAreRefused) {
     const char* message;
   };
   const std::string nine("\x09\x00", 2);
+  // A version 7 header: the field descriptions (type and size) of the two fields follow the
+  // data header; after the pointers, a table name space of 261 bytes; the field names.
+  ASSERT_EQ(good[0x39], 12);
+  const size_t headerSize = blockOne;  // the first block follows the header
+  const size_t fieldInfo = 0x78;
+  const size_t tableName = fieldInfo + 2 * 6 + 4;
   const Case cases[] = {
       {"block linked to itself", {{blockOne, std::string("\x01\x00", 2)}}, "bad block list"},
       {"first block beyond the list", {{0x0E, nine}}, "bad block list"},
@@ -206,6 +212,16 @@ TEST(TablesTest, DamagedHeadersAreRefused) {
       {"encrypted in the data header", {{0x5C, "\x12\x34\x56\x78"}}, "encrypted"},
       {"index file", {{0x04, "\x01"}}, "not a data table"},
       {"more records than blocks hold", {{0x06, "\xFF\xFF\xFF\x7F"}}, "wrong record count"},
+      {"header beyond the end", {{0x02, std::string("\x00\x7F", 2)}}, "shorter than its header"},
+      {"field count beyond the header", {{0x22, "\xE7"}}, "bad field count"},
+      {"no field", {{0x21, std::string(2, '\0')}}, "bad field count"},
+      {"number field", {{fieldInfo, "\x06"}}, "field 1 is not an alpha field"},
+      {"field of no size", {{fieldInfo + 3, std::string(1, '\0')}}, "field 2 has no size"},
+      {"fields longer than the record", {{fieldInfo + 1, "\x02"}}, "bad record layout"},
+      {"table name without its end", {{tableName, std::string(261, 'x')}}, "bad table name"},
+      {"field names without their end",
+       {{tableName + 261, std::string(headerSize - tableName - 261, 'x')}},
+       "bad field names"},
   };
   for (const Case& c : cases) {
     std::string bytes = good;
@@ -218,6 +234,20 @@ TEST(TablesTest, DamagedHeadersAreRefused) {
   EXPECT_NE(DatabaseError([] { OpenTable("Test", "bad.db"); }).find("shorter than its header"),
             std::string::npos);
   EXPECT_EQ(OpenTable("Test", "good.db").RecordCount(), 2);
+}
+
+// The default cue-word table with a field count of 59,137 in its header: refused before
+// pxlib reads field descriptions that the header does not hold.
+TEST(TablesTest, FieldCountBeyondTheHeaderOfADefaultTable) {
+  std::string bytes = fixtures::ReadFile(QUILLET_BINARY_DIR "/data/tables/Cuephrases.db");
+  ASSERT_GT(bytes.size(), 0x22u);
+  bytes[0x22] = '\xE7';
+  TempDir dir;
+  fixtures::WriteFile(dir.File("Cuephrases.db"), bytes);
+  ScopedEnv alias("DBE_ALIAS_Quillet", dir.Path().c_str());
+  EXPECT_EQ(DatabaseError([] { OpenTable("Quillet", "Cuephrases.db"); }),
+            "Table \"Cuephrases.db\" of alias Quillet in folder " + dir.Path() +
+                " is not a valid Paradox table (bad field count)");
 }
 
 TEST(TablesTest, ClosedTableRefusesWork) {
