@@ -1,6 +1,9 @@
 #include "trainingcases/gui/Main2.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -41,6 +44,38 @@ Control* Captioned(QWidget* parent, const char* name, const char* caption, int l
   return Place(new Control(QString::fromUtf8(caption), parent), name, left, top, width, height);
 }
 
+// A label sizes itself to its caption at the window's font.
+QLabel* AutoSizeLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
+                      int width, int height) {
+  QLabel* label = Captioned<QLabel>(parent, name, caption, left, top, width, height);
+  label->resize(label->sizeHint());
+  return label;
+}
+
+// A check box at least as wide as its indicator and caption need, as far as its parent
+// has room.
+QCheckBox* FittedCheckBox(QWidget* parent, const char* name, const char* caption, int left, int top,
+                          int width, int height) {
+  QCheckBox* box = Captioned<QCheckBox>(parent, name, caption, left, top, width, height);
+  box->setFont(parent->window()->font());
+  const int room = parent->contentsRect().right() + 1 - left;
+  box->resize(std::min(std::max(width, box->sizeHint().width()), room), height);
+  return box;
+}
+
+// A group box caption wider than the box at the window's font is drawn a little narrower,
+// at the same face and pixel height, until it fits. The boxes inside keep the window's
+// font (FittedCheckBox sets it on them).
+void FitGroupBoxCaption(QGroupBox* group) {
+  QFont font = group->font();
+  for (int stretch = 99;
+       stretch >= 50 && QFontMetrics(font).horizontalAdvance(group->title()) > group->width();
+       --stretch) {
+    font.setStretch(stretch);
+  }
+  group->setFont(font);
+}
+
 // Ternwick's icon: a small table of cases whose last column, the class, stands out.
 QIcon WindowIcon() {
   QPixmap picture(32, 32);
@@ -67,8 +102,12 @@ TMainForm2::TMainForm2()
   setObjectName(QStringLiteral("MainForm2"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setWindowIcon(WindowIcon());
+  // 8 points at 96 pixels per inch, as a pixel height so that the screen's resolution does
+  // not change it; where the family is missing, fontconfig's sans-serif face stands in.
   QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPointSize(8);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  font.setStretch(QFont::Unstretched);  // kept by controls that set the window's font
   setFont(font);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
@@ -79,16 +118,15 @@ TMainForm2::TMainForm2()
 
   Bevel2 = Bevel(this, "Bevel2", 8, 160, 361, 57);
   Bevel1 = Bevel(this, "Bevel1", 8, 24, 361, 105);
-  Label1 = Captioned<QLabel>(this, "Label1", "File with the text for generating the training data",
-                             16, 32, 223, 13);
-  Label2 = Captioned<QLabel>(this, "Label2",
-                             "File with the classes for the sentences from the text above", 16, 80,
-                             273, 13);
-  Label3 =
-      Captioned<QLabel>(this, "Label3", "File for the generated training cases", 16, 168, 168, 13);
-  Label4 = Captioned<QLabel>(this, "Label4", "Input", 8, 8, 24, 13);
-  Label5 = Captioned<QLabel>(this, "Label5", "Output", 8, 144, 32, 13);
-  Label6 = Captioned<QLabel>(this, "Label6", "Text", 384, 8, 21, 13);
+  Label1 = AutoSizeLabel(this, "Label1", "File with the text for generating the training data", 16,
+                         32, 223, 13);
+  Label2 =
+      AutoSizeLabel(this, "Label2", "File with the classes for the sentences from the text above",
+                    16, 80, 273, 13);
+  Label3 = AutoSizeLabel(this, "Label3", "File for the generated training cases", 16, 168, 168, 13);
+  Label4 = AutoSizeLabel(this, "Label4", "Input", 8, 8, 24, 13);
+  Label5 = AutoSizeLabel(this, "Label5", "Output", 8, 144, 32, 13);
+  Label6 = AutoSizeLabel(this, "Label6", "Text", 384, 8, 21, 13);
   Edit1 = Place(new QLineEdit(this), "Edit1", 16, 48, 281, 21);
   Button1 = Captioned<QPushButton>(this, "Button1", "Search", 304, 46, 57, 25);
   Edit2 = Place(new QLineEdit(this), "Edit2", 16, 96, 281, 21);
@@ -98,26 +136,25 @@ TMainForm2::TMainForm2()
   GroupBox1 = Captioned<QGroupBox>(
       this, "GroupBox1", " Features to extract from sentences for building the training data ", 8,
       240, 361, 217);
-  CheckBox1 = Captioned<QCheckBox>(GroupBox1, "CheckBox1", "Sentence size", 8, 24, 97, 17);
-  CheckBox2 =
-      Captioned<QCheckBox>(GroupBox1, "CheckBox2", "Sentence location in text", 8, 48, 161, 17);
-  CheckBox3 = Captioned<QCheckBox>(GroupBox1, "CheckBox3", "Sentence location in paragraph", 8, 72,
-                                   193, 17);
-  CheckBox4 = Captioned<QCheckBox>(GroupBox1, "CheckBox4", "Presence of keywords", 8, 96, 129, 17);
-  CheckBox5 = Captioned<QCheckBox>(GroupBox1, "CheckBox5",
-                                   "Presence of words from the gist sentence", 8, 120, 217, 17);
-  CheckBox6 = Captioned<QCheckBox>(GroupBox1, "CheckBox6",
-                                   "Sentence weight using words distribution", 8, 144, 241, 17);
-  CheckBox7 = Captioned<QCheckBox>(GroupBox1, "CheckBox7",
-                                   "Term frequency - inverse sentence frequency", 8, 168, 233, 17);
-  CheckBox8 =
-      Captioned<QCheckBox>(GroupBox1, "CheckBox8", "Presence of cue phrases", 8, 192, 153, 17);
+  FitGroupBoxCaption(GroupBox1);
+  CheckBox1 = FittedCheckBox(GroupBox1, "CheckBox1", "Sentence size", 8, 24, 97, 17);
+  CheckBox2 = FittedCheckBox(GroupBox1, "CheckBox2", "Sentence location in text", 8, 48, 161, 17);
+  CheckBox3 =
+      FittedCheckBox(GroupBox1, "CheckBox3", "Sentence location in paragraph", 8, 72, 193, 17);
+  CheckBox4 = FittedCheckBox(GroupBox1, "CheckBox4", "Presence of keywords", 8, 96, 129, 17);
+  CheckBox5 = FittedCheckBox(GroupBox1, "CheckBox5", "Presence of words from the gist sentence", 8,
+                             120, 217, 17);
+  CheckBox6 = FittedCheckBox(GroupBox1, "CheckBox6", "Sentence weight using words distribution", 8,
+                             144, 241, 17);
+  CheckBox7 = FittedCheckBox(GroupBox1, "CheckBox7", "Term frequency - inverse sentence frequency",
+                             8, 168, 233, 17);
+  CheckBox8 = FittedCheckBox(GroupBox1, "CheckBox8", "Presence of cue phrases", 8, 192, 153, 17);
   Button4 = Captioned<QPushButton>(this, "Button4", kExecuteCaption, 310, 472, 75, 25);
   Memo1 = Place(new platform::MemoWidget(this), "Memo1", 384, 24, 305, 433);
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  CheckBox9 = Captioned<QCheckBox>(this, "CheckBox9", "Formato Quinlan", 392, 476, 105, 17);
+  CheckBox9 = FittedCheckBox(this, "CheckBox9", "Formato Quinlan", 392, 476, 105, 17);
 
   QWidget* tabOrder[] = {Edit1,     Button1,   Edit2,     Button2,   Edit3,     Button3,
                          CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6,

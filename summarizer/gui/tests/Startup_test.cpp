@@ -6,8 +6,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+#include <map>
 
 #include "analysis/LexicalTables.h"
+#include "platform/qt/tests/CaptionFit.h"
 #include "summarizer/gui/About.h"
 #include "summarizer/gui/tests/QuilletSession.h"
 
@@ -55,6 +57,26 @@ class StartupTest : public QObject {
     QVERIFY(Form1->isVisible() && Form2->isVisible());
     QCOMPARE(quillet.form->MdiArea->subWindowList(QMdiArea::StackingOrder).last(), Form2);
     QVERIFY(summarizer::AboutBox && !summarizer::AboutBox->isVisible());
+  }
+
+  void CaptionsAreWhole_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"Form1", "Form2", "ProductName", "OKButton"})
+      QTest::newRow(control) << QString::fromUtf8(control);
+  }
+  // The child windows' titles at their start-up size, the about box's label and button.
+  void CaptionsAreWhole() {
+    QFETCH(QString, control);
+    QuilletSession quillet;
+    summarizer::TAboutBox* box = summarizer::AboutBox;
+    box->show();  // as "&About" shows it, laid out and styled
+    const std::map<QString, QWidget*> controls = {{"Form1", Form1},
+                                                  {"Form2", Form2},
+                                                  {"ProductName", box->ProductName},
+                                                  {"OKButton", box->OKButton}};
+    const QString problem = fixtures::CaptionProblem(*controls.at(control));
+    box->hide();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
   }
 
   void MenuHoldsEveryItem() {

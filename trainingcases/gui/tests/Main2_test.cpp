@@ -17,6 +17,7 @@
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/qt/MemoWidget.h"
+#include "platform/qt/tests/CaptionFit.h"
 #include "platform/tests/ScriptedDialogs.h"
 #include "platform/tests/TestFixtures.h"
 
@@ -67,6 +68,8 @@ class TMainForm2Test : public QObject {
   void startUpWithoutTables();
   void controls_data();
   void controls();
+  void captionsWhole_data();
+  void captionsWhole();
   void searchButtonsShareTheOpenDialog();
   void gateTable_data();
   void gateTable();
@@ -156,7 +159,9 @@ void TMainForm2Test::startUpState() {
   QCOMPARE(form_->maximumSize(), QSize(696, 504));
   QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
   QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
-  QCOMPARE(form_->font().pointSize(), 8);
+  QCOMPARE(form_->font().family(), QStringLiteral("MS Sans Serif"));
+  QCOMPARE(form_->font().pixelSize(), 11);
+  QCOMPARE(QFontInfo(form_->font()).pixelSize(), 11);  // also where the family is missing
   QVERIFY(!form_->windowIcon().isNull());
   const QPoint screenCentre = form_->screen()->availableGeometry().center();
   // Within the few pixels of a window frame.
@@ -249,7 +254,16 @@ void TMainForm2Test::controls() {
   auto* control = form_->findChild<QWidget*>(name);
   QVERIFY(control);
   QCOMPARE(control->parentWidget()->objectName(), parent);
-  QCOMPARE(control->geometry(), position);
+  QCOMPARE(control->pos(), position.topLeft());
+  // Labels size themselves to their captions and check boxes widen to theirs
+  // (captionsWhole); every other control keeps its size.
+  if (qobject_cast<QLabel*>(control)) {
+  } else if (qobject_cast<QCheckBox*>(control)) {
+    QCOMPARE(control->height(), position.height());
+    QVERIFY(control->width() >= position.width());
+  } else {
+    QCOMPARE(control->size(), position.size());
+  }
   QCOMPARE(Caption(control), caption);
 
   // The window's tab chain, and each stop's place among the stops inside the same parent
@@ -270,6 +284,27 @@ void TMainForm2Test::controls() {
     w = w->nextInFocusChain();
   } while (w != first);
   QCOMPARE(stops.indexOf(name), tab);
+}
+
+void TMainForm2Test::captionsWhole_data() {
+  QTest::addColumn<QString>("name");
+  for (const char* name :
+       {"Label1",    "Label2",    "Label3",    "Label4",    "Label5",    "Label6",    "Button1",
+        "Button2",   "Button3",   "Button4",   "GroupBox1", "CheckBox1", "CheckBox2", "CheckBox3",
+        "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9"}) {
+    QTest::newRow(name) << QString::fromUtf8(name);
+  }
+}
+
+// Each caption whole at the control's font, the control inside its parent.
+void TMainForm2Test::captionsWhole() {
+  QFETCH(QString, name);
+  auto* control = form_->findChild<QWidget*>(name);
+  QVERIFY(control);
+  const QString problem = fixtures::CaptionProblem(*control);
+  QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  // Only the group box caption may be drawn narrower; the rest are at the window's font.
+  if (control != form_->GroupBox1) QCOMPARE(control->font(), form_->font());
 }
 
 void TMainForm2Test::searchButtonsShareTheOpenDialog() {
