@@ -1,6 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace platform {
 
@@ -22,6 +24,13 @@ ConsoleDialogs consoleDialogs;
 Dialogs* current = &consoleDialogs;
 
 }  // namespace
+
+std::string DialogFolder(const FileDialogRequest& request) {
+  const std::filesystem::path folder = std::filesystem::path(request.FileName).parent_path();
+  std::error_code error;
+  if (!folder.empty() && std::filesystem::is_directory(folder, error)) return folder.string();
+  return std::filesystem::current_path(error).string();
+}
 
 Dialogs& CurrentDialogs() {
   return *current;

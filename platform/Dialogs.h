@@ -30,6 +30,11 @@ class Dialogs {
   virtual void ShowException(const std::exception& error) { ShowMessage(error.what()); }
 };
 
+// The folder a file dialog opens in: that of the file last chosen when the request names
+// one in a folder that exists, else the current directory (after a choice in either
+// dialog, the chosen file's folder).
+std::string DialogFolder(const FileDialogRequest& request);
+
 // The dialogs in force; never null once a program or test has installed one.
 Dialogs& CurrentDialogs();
 void SetDialogs(Dialogs* dialogs);

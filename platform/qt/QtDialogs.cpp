@@ -53,7 +53,11 @@ bool QtDialogs::Execute(FileDialogRequest& request) {
   const QStringList filters = QtNameFilters(request.Filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   dialog.setDefaultSuffix(FromUtf8(request.DefaultExt));
-  if (!request.FileName.empty()) dialog.selectFile(FromUtf8(request.FileName));
+  // Qt would otherwise open in the folder it visited last, also in an earlier session.
+  dialog.setDirectory(FromUtf8(DialogFolder(request)));
+  if (!request.FileName.empty()) {
+    dialog.selectFile(QFileInfo(FromUtf8(request.FileName)).fileName());
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   request.FileName = dialog.selectedFiles().front().toStdString();
   EnterFolderOf(request.FileName);

@@ -18,7 +18,8 @@ class QtDialogs : public Dialogs {
                        const std::string& defaultText) override;
   // The save dialog adds DefaultExt to a name typed without one and replaces a file
   // without asking; the open dialog accepts a name that does not exist. After a choice
-  // the current directory is the chosen file's folder (EnterFolderOf).
+  // the current directory is the chosen file's folder (EnterFolderOf). The dialog opens in
+  // DialogFolder(request).
   bool Execute(FileDialogRequest& request) override;
 };
 

@@ -22,6 +22,7 @@ class ScriptedDialogs : public platform::Dialogs {
   std::deque<std::optional<std::string>> fileAnswers;
   std::vector<std::string> messages;
   std::vector<platform::FileDialogRequest> fileRequests;
+  std::vector<std::string> fileFolders;  // the folder each file dialog opened in
   std::vector<std::string> inputDefaults;
   // Called while a message box is "open", before it returns.
   std::function<void(const std::string&)> onMessage;
@@ -42,6 +43,7 @@ class ScriptedDialogs : public platform::Dialogs {
   }
   bool Execute(platform::FileDialogRequest& request) override {
     fileRequests.push_back(request);
+    fileFolders.push_back(platform::DialogFolder(request));
     if (fileAnswers.empty() || !fileAnswers.front()) {
       if (!fileAnswers.empty()) fileAnswers.pop_front();
       return false;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/Errors.h"
 #include "platform/tests/ScriptedDialogs.h"
+#include "platform/tests/TestFixtures.h"
 
 namespace {
 
@@ -16,6 +18,29 @@ TEST(DialogsTest, DefaultAnswersCancel) {
   request.FileName = "before.txt";
   EXPECT_FALSE(dialogs.Execute(request));
   EXPECT_EQ(request.FileName, "before.txt");
+}
+
+// A dialog opens in the folder of the file it last chose, else in the current directory.
+TEST(DialogsTest, DialogFolderIsTheLastFilesOrTheCurrentOne) {
+  fixtures::TempDir current, other;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(current.Path());
+  const std::string here = std::filesystem::current_path().string();
+  const struct {
+    std::string fileName;
+    std::string folder;
+  } cases[] = {
+      {"", here},
+      {other.File("last.txt"), other.Path()},
+      {other.File("gone/last.txt"), here},
+      {"last.txt", here},
+  };
+  for (const auto& c : cases) {
+    platform::FileDialogRequest request;
+    request.FileName = c.fileName;
+    EXPECT_EQ(platform::DialogFolder(request), c.folder) << c.fileName;
+  }
+  std::filesystem::current_path(before);
 }
 
 TEST(DialogsTest, InstalledDialogsShowUnhandledErrors) {

@@ -137,6 +137,34 @@ class QtDialogsTest : public QObject {
     QVERIFY(chdir(before.c_str()) == 0);
   }
 
+  // A dialog opens in the folder of the file it last chose, else in the current directory,
+  // not in the folder Qt visited last.
+  void FileDialogOpensInTheCurrentDirectory() {
+    fixtures::TempDir visited, current;
+    const std::string before = CurrentDirectory();
+    const auto folderShown = [](platform::FileDialogRequest request) {
+      QString shown;
+      WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+        shown = dialog->directory().absolutePath();
+        dialog->reject();
+      });
+      platform::QtDialogs().Execute(request);
+      return std::filesystem::canonical(shown.toStdString()).string();
+    };
+    WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->selectFile(QString::fromStdString(visited.File("chosen.txt")));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    platform::FileDialogRequest chosen{false, "", "", ""};
+    QVERIFY(platform::QtDialogs().Execute(chosen));
+    QVERIFY(chdir(current.Path().c_str()) == 0);
+    const std::string here = std::filesystem::canonical(current.Path()).string();
+    QCOMPARE(folderShown({false, "", "", ""}), here);
+    QCOMPARE(folderShown({true, "", "txt", ""}), here);
+    QCOMPARE(folderShown(chosen), std::filesystem::canonical(visited.Path()).string());
+    QVERIFY(chdir(before.c_str()) == 0);
+  }
+
   void CancelledFileDialogChangesNothing() {
     const std::string before = CurrentDirectory();
     WhenOpen<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });

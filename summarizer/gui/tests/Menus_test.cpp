@@ -184,6 +184,26 @@ class MenusTest : public QObject {
     QCOMPARE(quillet.dialogs.fileRequests.back().FileName, first);  // offers the last file
   }
 
+  // After a text is opened from another folder, the save dialog and the next open dialog
+  // open there; after a save into a third folder, a save dialog opens in that one.
+  void DialogsOpenInTheChosenFilesFolder() {
+    QuilletSession quillet;
+    fixtures::TempDir texts, summaries;
+    fixtures::WriteFile(texts.File("text.txt"), "A text.");
+    quillet.Open(texts.File("text.txt"));
+    quillet.dialogs.fileAnswers = {std::nullopt, std::nullopt, summaries.File("saved.txt"),
+                                   std::nullopt, std::nullopt};
+    quillet.form->FileMenu3->trigger();
+    quillet.form->FileMenu1->trigger();
+    quillet.form->FileMenu3->trigger();
+    quillet.form->SaveDialog1.FileName.clear();  // a save dialog with no file of its own
+    quillet.form->FileMenu3->trigger();
+    quillet.form->FileMenu1->trigger();
+    QCOMPARE(quillet.dialogs.fileFolders,
+             (std::vector<std::string>{quillet.work.Path(), texts.Path(), texts.Path(),
+                                       texts.Path(), summaries.Path(), texts.Path()}));
+  }
+
   void OpenCancelledChangesNothing() {
     QuilletSession quillet;
     const std::string path = quillet.OpenText("kept");

@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/QtDialogs.h"
-#include "platform/tests/ScriptedDialogs.h"
+#include "platform/qt/tests/FolderDialogs.h"
 #include "platform/tests/TestFixtures.h"
 #include "summarizer/SummarizerCore.h"
 #include "summarizer/gui/Startup.h"
@@ -20,21 +19,16 @@
 
 namespace fixtures {
 
-// Scripted dialogs that, like the real ones, leave the current directory at the folder
-// of the file chosen; they also keep the caption and prompt of every input box.
-class FolderDialogs : public ScriptedDialogs {
+// Scripted dialogs that enter the chosen file's folder and keep the caption and prompt of
+// every input box.
+class QuilletDialogs : public FolderDialogs {
  public:
   std::vector<std::pair<std::string, std::string>> inputQuestions;
 
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& defaultText) override {
     inputQuestions.emplace_back(caption, prompt);
-    return ScriptedDialogs::InputBox(caption, prompt, defaultText);
-  }
-  bool Execute(platform::FileDialogRequest& request) override {
-    if (!ScriptedDialogs::Execute(request)) return false;
-    platform::EnterFolderOf(request.FileName);
-    return true;
+    return FolderDialogs::InputBox(caption, prompt, defaultText);
   }
 };
 
@@ -105,7 +99,7 @@ class QuilletSession {
   std::string SourceText() const { return summarizer::Form1->Memo1->Text(); }
   std::string Summary() const { return summarizer::Form2->Memo1->Text(); }
 
-  FolderDialogs dialogs;
+  QuilletDialogs dialogs;
   TempDir work;     // the current directory, with "pesos.dat"
   TempDir reports;  // where the report goes
   std::unique_ptr<summarizer::TMainForm> form;

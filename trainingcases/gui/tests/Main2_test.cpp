@@ -18,6 +18,7 @@
 #include "platform/TextFile.h"
 #include "platform/qt/MemoWidget.h"
 #include "platform/qt/tests/CaptionFit.h"
+#include "platform/qt/tests/FolderDialogs.h"
 #include "platform/tests/ScriptedDialogs.h"
 #include "platform/tests/TestFixtures.h"
 
@@ -71,6 +72,7 @@ class TMainForm2Test : public QObject {
   void captionsWhole_data();
   void captionsWhole();
   void searchButtonsShareTheOpenDialog();
+  void dialogsOpenInTheChosenFilesFolder();
   void gateTable_data();
   void gateTable();
   void executeWithEmptyEdit1();
@@ -342,6 +344,25 @@ void TMainForm2Test::searchButtonsShareTheOpenDialog() {
   QCOMPARE(form_->Memo1->Text(), std::string("Line one.\r\nLine two.\r\n"));
   QCOMPARE(dialogs_->fileRequests[3].FileName, classes);
   QVERIFY(dialogs_->messages.empty());
+}
+
+// After a text is chosen in another folder, the save dialog opens there too; after a class
+// file is chosen in a third folder, so does the save dialog.
+void TMainForm2Test::dialogsOpenInTheChosenFilesFolder() {
+  fixtures::FolderDialogs dialogs;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir_->Path());
+  fixtures::TempDir texts, classes;
+  fixtures::WriteFile(texts.File("text.txt"), "A text.");
+  dialogs.fileAnswers = {texts.File("text.txt"), std::nullopt, classes.File("classes.txt"),
+                         std::nullopt};
+  form_->Button1->click();
+  form_->Button3->click();
+  form_->Button2->click();
+  form_->Button3->click();
+  std::filesystem::current_path(before);
+  QCOMPARE(dialogs.fileFolders,
+           (std::vector<std::string>{dir_->Path(), texts.Path(), texts.Path(), classes.Path()}));
 }
 
 void TMainForm2Test::gateTable_data() {
