@@ -4,6 +4,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 
 #include "platform/Cp1252.h"
 
@@ -18,6 +20,17 @@ QString FromCp1252(const std::string& bytes) {
 
 }  // namespace
 
+bool HasLongUnbreakableRun(const QString& text) {
+  if (text.size() <= kLongestWordWrappedRun) return false;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  qsizetype last = 0;
+  for (qsizetype next = breaks.toNextBoundary(); next >= 0; next = breaks.toNextBoundary()) {
+    if (next - last > kLongestWordWrappedRun) return true;
+    last = next;
+  }
+  return text.size() - last > kLongestWordWrappedRun;
+}
+
 QString ToCp1252Repertoire(const QString& text) {
   return FromCp1252(Utf8ToCp1252(text.toStdString()));
 }
@@ -28,10 +41,34 @@ MemoWidget::MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab stops every eight average characters, as in a Windows edit control.
   setTabStopDistance(8 * QFontMetricsF(font()).averageCharWidth());
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  connect(document(), &QTextDocument::contentsChange, this, &MemoWidget::ChooseWrappingAfterEdit);
+}
+
+// Qt's word-boundary line breaking rescans the rest of a run with no break opportunity for
+// every line it breaks out of it: time quadratic in the run's length (a minute for a
+// one-word text of a megabyte). Breaking anywhere is linear. So a text that holds a run
+// longer than any window line can show (kLongestWordWrappedRun characters, more than an
+// 8K-wide line holds even of dots) is wrapped anywhere, its prose included; every other
+// text keeps word wrapping, where runs longer than a line still break at the edge and no
+// run costs more than a few thousand characters' scan per line. A load chooses before the
+// text goes in; typing, pasting and dropping come here with the blocks they changed,
+// before Qt lays them out again. Word wrapping comes back with the next load or clear.
+void MemoWidget::ChooseWrappingAfterEdit(int position, int, int charsAdded) {
+  if (wordWrapMode() == QTextOption::WrapAnywhere) return;
+  const QTextBlock last = document()->findBlock(position + charsAdded);
+  for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
+    if (HasLongUnbreakableRun(block.text())) {
+      setWordWrapMode(QTextOption::WrapAnywhere);
+      return;
+    }
+    if (block == last) return;
+  }
 }
 
 void MemoWidget::Clear() {
-  clear();
+  clear();  // first, so that no earlier text is laid out again at word boundaries
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void MemoWidget::LoadFromFile(const std::string& path) {
@@ -54,6 +91,8 @@ std::string MemoWidget::Text() const {
 void MemoWidget::SetText(const std::string& bytes) {
   QString text = FromCp1252(NormalizeLineBreaks(bytes));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  Clear();
+  if (HasLongUnbreakableRun(text)) setWordWrapMode(QTextOption::WrapAnywhere);
   setPlainText(text);
 }
 

@@ -8,9 +8,12 @@
 
 namespace platform {
 
-// Wraps long lines at the widget's width and always shows a vertical scroll bar. Text
-// the user types, pastes or drops is kept to what Windows-1252 can hold: any other
-// character becomes '?' as it enters, so what the widget shows is what Text() gives.
+// Wraps long lines at the widget's width, at word boundaries, breaking a word longer than
+// its line at the edge; a text with a run of no break opportunity longer than
+// kLongestWordWrappedRun wraps anywhere, so that laying it out stays linear. Always shows
+// a vertical scroll bar. Text the user types, pastes or drops is kept to what Windows-1252
+// can hold: any other character becomes '?' as it enters, so what the widget shows is what
+// Text() gives.
 class MemoWidget : public QPlainTextEdit, public Memo {
  public:
   explicit MemoWidget(QWidget* parent = nullptr);
@@ -26,7 +29,17 @@ class MemoWidget : public QPlainTextEdit, public Memo {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  // After an edit: wraps anywhere once a changed block holds a run without a break
+  // opportunity too long to lay out at word boundaries in linear time.
+  void ChooseWrappingAfterEdit(int position, int charsRemoved, int charsAdded);
 };
+
+// Whether `text` holds a run of more than kLongestWordWrappedRun characters with no line
+// break opportunity (as Qt's line breaking finds them).
+inline constexpr qsizetype kLongestWordWrappedRun = 4096;
+bool HasLongUnbreakableRun(const QString& text);
 
 // `text` with every character that Windows-1252 cannot hold replaced by '?'.
 QString ToCp1252Repertoire(const QString& text);

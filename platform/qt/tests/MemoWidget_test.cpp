@@ -1,7 +1,12 @@
 // The memo widget keeps Windows-1252 bytes and CR LF line breaks across the Qt boundary.
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTextBlock>
 #include <QtTest>
+
+#include <utility>
+#include <vector>
 
 #include "platform/Errors.h"
 #include "platform/qt/MemoWidget.h"
@@ -18,6 +23,38 @@ void Type(QWidget* widget, const QString& text) {
                     QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1));
     QCoreApplication::sendEvent(widget, &press);
   }
+}
+
+// The memo shown at Ternwick's memo size, `text` loaded and every block laid out.
+struct LaidOutMemo {
+  explicit LaidOutMemo(const std::string& text) {
+    memo.resize(305, 433);
+    memo.show();
+    memo.SetText(text);
+    LayOut();
+  }
+  void LayOut() {
+    QTextDocument* document = memo.document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+      document->documentLayout()->blockBoundingRect(block);
+  }
+  // The places where a line ends and the next one of its paragraph begins.
+  std::vector<std::pair<QString, int>> LineEnds() const {
+    std::vector<std::pair<QString, int>> ends;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+      const QTextLayout* layout = block.layout();
+      for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        ends.emplace_back(block.text(), line.textStart() + line.textLength());
+      }
+    }
+    return ends;
+  }
+  MemoWidget memo;
+};
+
+bool InsideWord(const QString& text, int end) {
+  return text[end - 1].isLetterOrNumber() && text[end].isLetterOrNumber();
 }
 
 }  // namespace
@@ -77,6 +114,65 @@ class MemoWidgetTest : public QObject {
     QGuiApplication::clipboard()->setText(QString::fromUtf8("x\xF0\x9F\x98\x80y\n\xCE\xA9"));
     memo.paste();
     QCOMPARE(QByteArray::fromStdString(memo.Text()), QByteArray("x?y\r\n?"));
+  }
+
+  // Ordinary prose wraps at word boundaries; a word longer than its line breaks at the edge.
+  void WrapsProseAtWordBoundaries() {
+    std::string prose;
+    for (int paragraph = 0; paragraph < 5; ++paragraph) {
+      for (int sentence = 0; sentence < 6; ++sentence)
+        prose += "Os rios da regi\xE3o encheram depressa durante a noite chuvosa. ";
+      prose += "\r\n";
+    }
+    LaidOutMemo laidOut(prose + std::string(300, 'x') + " fim.");
+    int insideWord = 0;
+    for (const auto& [text, end] : laidOut.LineEnds()) {
+      if (!InsideWord(text, end)) continue;
+      ++insideWord;
+      QVERIFY2(text.startsWith('x'), qPrintable(text.mid(end - 10, 20)));
+    }
+    QVERIFY(laidOut.LineEnds().size() > 30);  // the prose did wrap
+    QVERIFY(insideWord >= 2);                 // the long word broke at the edge
+  }
+
+  // A run with no break opportunity too long for word wrapping is wrapped anywhere,
+  // whether loaded, pasted, or made by typing its last character; the next load of prose
+  // wraps at words again.
+  void WrapsAnywhereAroundLongUnbreakableRuns_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QByteArray>("run");
+    const qsizetype length = platform::kLongestWordWrappedRun + 1;
+    for (const char* how : {"loaded", "pasted", "typed"}) {
+      QTest::addRow("%s letters", how) << how << QByteArray(length, 'x');
+      QTest::addRow("%s dots", how) << how << QByteArray(length, '.');
+    }
+    QTest::addRow("loaded, one short of the limit") << "loaded" << QByteArray(length - 1, 'x');
+    QTest::addRow("typed, one short of the limit") << "typed" << QByteArray(length - 1, 'x');
+  }
+  void WrapsAnywhereAroundLongUnbreakableRuns() {
+    QFETCH(QString, how);
+    QFETCH(QByteArray, run);
+    const std::string prose = "Uma frase curta.\r\n";
+    const std::string loaded = how == "loaded"  ? prose + run.toStdString()
+                               : how == "typed" ? prose + run.chopped(1).toStdString()
+                                                : prose;
+    LaidOutMemo laidOut(loaded);
+    MemoWidget& memo = laidOut.memo;
+    if (how != "loaded") QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo.moveCursor(QTextCursor::End);
+    if (how == "pasted") {
+      QGuiApplication::clipboard()->setText(QString::fromLatin1(run));
+      memo.paste();
+    } else if (how == "typed") {
+      Type(&memo, QString::fromLatin1(run.right(1)));
+    }
+    laidOut.LayOut();
+    QCOMPARE(QByteArray::fromStdString(memo.Text()), QByteArray::fromStdString(prose) + run);
+    const bool longRun = run.size() > platform::kLongestWordWrappedRun;
+    QCOMPARE(memo.wordWrapMode(),
+             longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo.SetText(prose);
+    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
   }
 
   void LoadsAndSavesFiles() {
