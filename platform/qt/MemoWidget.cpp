@@ -18,8 +18,8 @@ QString FromCp1252(const std::string& bytes) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-}  // namespace
-
+// Whether `text` holds a run of more than kLongestWordWrappedRun characters with no line
+// break opportunity, as Qt's line breaking finds them.
 bool HasLongUnbreakableRun(const QString& text) {
   if (text.size() <= kLongestWordWrappedRun) return false;
   QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
@@ -30,6 +30,8 @@ bool HasLongUnbreakableRun(const QString& text) {
   }
   return text.size() - last > kLongestWordWrappedRun;
 }
+
+}  // namespace
 
 QString ToCp1252Repertoire(const QString& text) {
   return FromCp1252(Utf8ToCp1252(text.toStdString()));

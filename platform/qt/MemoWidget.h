@@ -36,10 +36,8 @@ class MemoWidget : public QPlainTextEdit, public Memo {
   void ChooseWrappingAfterEdit(int position, int charsRemoved, int charsAdded);
 };
 
-// Whether `text` holds a run of more than kLongestWordWrappedRun characters with no line
-// break opportunity (as Qt's line breaking finds them).
+// The longest run with no line break opportunity that a memo wraps at word boundaries.
 inline constexpr qsizetype kLongestWordWrappedRun = 4096;
-bool HasLongUnbreakableRun(const QString& text);
 
 // `text` with every character that Windows-1252 cannot hold replaced by '?'.
 QString ToCp1252Repertoire(const QString& text);
