@@ -50,12 +50,13 @@ MemoWidget::MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {
 // Qt's word-boundary line breaking rescans the rest of a run with no break opportunity for
 // every line it breaks out of it: time quadratic in the run's length (a minute for a
 // one-word text of a megabyte). Breaking anywhere is linear. So a text that holds a run
-// longer than any window line can show (kLongestWordWrappedRun characters, more than an
-// 8K-wide line holds even of dots) is wrapped anywhere, its prose included; every other
-// text keeps word wrapping, where runs longer than a line still break at the edge and no
-// run costs more than a few thousand characters' scan per line. A load chooses before the
-// text goes in; typing, pasting and dropping come here with the blocks they changed,
-// before Qt lays them out again. Word wrapping comes back with the next load or clear.
+// longer than a window line shows (kLongestWordWrappedRun characters: wider than a 4K
+// screen at the windows' fonts for all but the narrowest glyphs) is wrapped anywhere, its
+// prose included. Every other text keeps word wrapping, where runs longer than a line
+// still break at the edge and no run rescans more than a thousand characters a line
+// (under a second a megabyte at worst). A load chooses before the text goes in; typing,
+// pasting and dropping come here with the blocks they changed, before Qt lays them out
+// again. Word wrapping comes back with the next load or clear.
 void MemoWidget::ChooseWrappingAfterEdit(int position, int, int charsAdded) {
   if (wordWrapMode() == QTextOption::WrapAnywhere) return;
   const QTextBlock last = document()->findBlock(position + charsAdded);

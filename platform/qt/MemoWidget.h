@@ -37,7 +37,7 @@ class MemoWidget : public QPlainTextEdit, public Memo {
 };
 
 // The longest run with no line break opportunity that a memo wraps at word boundaries.
-inline constexpr qsizetype kLongestWordWrappedRun = 4096;
+inline constexpr qsizetype kLongestWordWrappedRun = 1024;
 
 // `text` with every character that Windows-1252 cannot hold replaced by '?'.
 QString ToCp1252Repertoire(const QString& text);
