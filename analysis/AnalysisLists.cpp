@@ -1,5 +1,6 @@
 #include "analysis/AnalysisLists.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,38 +27,59 @@ palavraskg* CurKeyword = nullptr;
 
 namespace {
 
-// Each word of a palavra list to its entry. A list holds every word once, so the entry found
-// is the first match of a linear search. Open addressing with linear probing over slots that
-// keep the word's hash beside the entry: a probe touches one contiguous array, and an entry's
-// word is read only when the hashes agree.
+// Each word of a palavra list to its id, and each id to its word and entry. A list holds every
+// word once, so the entry found is the first match of a linear search. Open addressing with
+// linear probing over slots that keep the word's hash and where the word stands beside its
+// id: a probe touches one contiguous array, and a word is read only when the hashes agree.
 class WordIndex {
  public:
-  static size_t Hash(std::string_view word) { return std::hash<std::string_view>{}(word); }
+  static constexpr WordId kNone = UINT32_MAX;
 
-  palavra* Find(std::string_view word, size_t hash) const {
-    for (size_t i = hash & Mask(); slots_[i].entry; i = (i + 1) & Mask())
-      if (slots_[i].hash == hash && slots_[i].entry->word == word) return slots_[i].entry;
-    return nullptr;
+  static uint32_t Hash(std::string_view word) {
+    return static_cast<uint32_t>(std::hash<std::string_view>{}(word));
   }
 
-  // `entry->word` must not be in the index yet.
-  void Insert(palavra* entry, size_t hash) {
-    if (2 * (size_ + 1) > slots_.size()) Rehash(2 * slots_.size());
-    Place({hash, entry});
-    ++size_;
+  WordId Find(std::string_view word, uint32_t hash) const {
+    for (size_t i = hash & Mask(); slots_[i].word; i = (i + 1) & Mask())
+      if (slots_[i].hash == hash && *slots_[i].word == word) return slots_[i].id;
+    return kNone;
   }
 
-  // Back to a small table, so that clearing after each of many short lists stays cheap.
+  // A new id for `*word`, which must not be in the index yet and must stay in place while
+  // the index holds it.
+  WordId Add(const std::string* word, uint32_t hash) {
+    if (2 * (words_.size() + 1) > slots_.size()) Rehash(2 * slots_.size());
+    const auto id = static_cast<WordId>(words_.size());
+    words_.push_back(word);
+    entries_.push_back(nullptr);
+    Place({hash, id, word});
+    return id;
+  }
+
+  // A new id for a word that no entry holds; the index keeps the word itself.
+  WordId AddUncounted(std::string_view word, uint32_t hash) {
+    return Add(&uncounted_.emplace_back(word), hash);
+  }
+
+  WordId Size() const { return static_cast<WordId>(words_.size()); }
+  const std::string& Word(WordId id) const { return *words_[id]; }
+  palavra*& Entry(WordId id) { return entries_[id]; }
+
+  // Back to a small table that keeps its memory, so that clearing after each of many short
+  // lists stays cheap. Assigning a new index frees it all.
   void Clear() {
-    if (size_ == 0) return;
+    if (words_.empty()) return;
     slots_.assign(kInitialSlots, Slot{});
-    size_ = 0;
+    words_.clear();
+    entries_.clear();
+    uncounted_.clear();
   }
 
  private:
   struct Slot {
-    size_t hash = 0;
-    palavra* entry = nullptr;
+    uint32_t hash = 0;
+    WordId id = 0;
+    const std::string* word = nullptr;  // none for a free slot
   };
   static constexpr size_t kInitialSlots = 16;  // a power of two, as every size is
 
@@ -65,7 +87,7 @@ class WordIndex {
 
   void Place(Slot slot) {
     size_t i = slot.hash & Mask();
-    while (slots_[i].entry) i = (i + 1) & Mask();
+    while (slots_[i].word) i = (i + 1) & Mask();
     slots_[i] = slot;
   }
 
@@ -73,15 +95,32 @@ class WordIndex {
     std::vector<Slot> old(slots, Slot{});
     old.swap(slots_);
     for (const Slot& slot : old)
-      if (slot.entry) Place(slot);
+      if (slot.word) Place(slot);
   }
 
   std::vector<Slot> slots_ = std::vector<Slot>(kInitialSlots);
-  size_t size_ = 0;
+  std::vector<const std::string*> words_;  // by id
+  std::vector<palavra*> entries_;          // by id; none for an uncounted word
+  std::deque<std::string> uncounted_;      // the words of ids without an entry
 };
 
 WordIndex WordListIndex;
 WordIndex SentenceWordIndex;
+
+// The kept token ids of the split's sentences, sentence after sentence.
+struct KeptSentence {
+  const frase* sentence;
+  size_t end;  // where its ids end in KeptIds
+};
+std::vector<WordId> KeptIds;
+std::vector<KeptSentence> KeptSentences;
+
+// The run's word ids and kept tokens, with their memory.
+void DropWordIdsAndTokens() {
+  KeptIds = {};
+  KeptSentences = {};
+  WordListIndex = WordIndex();
+}
 
 template <typename Record>
 void Append(Record*& head, Record*& tail, Record* record) {
@@ -104,23 +143,20 @@ void FreeList(Record*& head, Record*& tail, Record*& cursor) {
   }
 }
 
-palavra* Find(palavra* head, WordIndex& index, std::string_view word, size_t hash) {
-  // A list emptied behind the index's back must not leave stale entries in it.
-  if (!head) index.Clear();
-  return index.Find(word, hash);
-}
-
-void Count(palavra*& head, palavra*& tail, WordIndex& index, std::string_view word) {
-  const size_t hash = WordIndex::Hash(word);
-  if (palavra* entry = Find(head, index, word, hash)) {
-    entry->frequency += 1.0;
-    return;
+WordId Count(palavra*& head, palavra*& tail, WordIndex& index, std::string_view word) {
+  const uint32_t hash = WordIndex::Hash(word);
+  WordId id = index.Find(word, hash);
+  if (id != WordIndex::kNone && index.Entry(id)) {
+    index.Entry(id)->frequency += 1.0;
+    return id;
   }
   auto entry = std::make_unique<palavra>();
   entry->word = word;
   entry->frequency = 1.0;
-  index.Insert(entry.get(), hash);
+  if (id == WordIndex::kNone) id = index.Add(&entry->word, hash);
+  index.Entry(id) = entry.get();
   Append(head, tail, entry.release());
+  return id;
 }
 
 }  // namespace
@@ -131,14 +167,14 @@ void ResetAnalysis() {
   SentenceWordList = SentenceWordTail = CurSentenceWord = nullptr;
   GistWordList = GistWordTail = CurGistWord = nullptr;
   KeywordList = KeywordTail = CurKeyword = nullptr;
-  WordListIndex.Clear();
+  DropWordIdsAndTokens();
   SentenceWordIndex.Clear();
 }
 
 void FreeAnalysis() {
+  DropWordIdsAndTokens();
   FreeList(SentenceList, SentenceTail, CurSentence);
   MarkSentence = nullptr;
-  WordListIndex.Clear();
   FreeList(WordList, WordTail, CurWord);
   MarkWord = nullptr;
   FreeList(GistWordList, GistWordTail, CurGistWord);
@@ -155,12 +191,46 @@ void AppendWordEntry(palavraskg*& head, palavraskg*& tail, const std::string& wo
   Append(head, tail, entry);
 }
 
-void CountWord(std::string_view word) {
-  Count(WordList, WordTail, WordListIndex, word);
+WordId CountWord(std::string_view word) {
+  return Count(WordList, WordTail, WordListIndex, word);
 }
 
 palavra* FindWord(std::string_view word) {
-  return Find(WordList, WordListIndex, word, WordIndex::Hash(word));
+  const WordId id = WordListIndex.Find(word, WordIndex::Hash(word));
+  return id == WordIndex::kNone ? nullptr : WordListIndex.Entry(id);
+}
+
+WordId WordIdOf(std::string_view word) {
+  const uint32_t hash = WordIndex::Hash(word);
+  const WordId id = WordListIndex.Find(word, hash);
+  return id != WordIndex::kNone ? id : WordListIndex.AddUncounted(word, hash);
+}
+
+WordId WordIdCount() {
+  return WordListIndex.Size();
+}
+
+const std::string& WordOfId(WordId id) {
+  return WordListIndex.Word(id);
+}
+
+palavra* EntryOfId(WordId id) {
+  return WordListIndex.Entry(id);
+}
+
+void KeepSentenceTokens(const frase* sentence, std::span<const WordId> ids) {
+  KeptIds.insert(KeptIds.end(), ids.begin(), ids.end());
+  KeptSentences.push_back({sentence, KeptIds.size()});
+}
+
+std::optional<std::span<const WordId>> KeptSentenceTokens(const frase* sentence, size_t& cursor) {
+  for (size_t k = cursor; k < KeptSentences.size(); ++k) {
+    if (KeptSentences[k].sentence != sentence) continue;
+    const size_t begin = k == 0 ? 0 : KeptSentences[k - 1].end;
+    cursor = k + 1;
+    return std::span<const WordId>(KeptIds.data() + begin, KeptSentences[k].end - begin);
+  }
+  return std::nullopt;
 }
 
 void CountSentenceWord(std::string_view word) {

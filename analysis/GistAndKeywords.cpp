@@ -1,5 +1,7 @@
 #include "analysis/GistAndKeywords.h"
 
+#include <vector>
+
 #include "analysis/SentenceTokens.h"
 
 namespace analysis {
@@ -7,12 +9,6 @@ namespace analysis {
 namespace {
 
 constexpr int kKeywordCount = 2;
-
-WordSet WordsOf(const palavraskg* list) {
-  WordSet words;
-  for (const palavraskg* w = list; w; w = w->next) words.insert(w->word);
-  return words;
-}
 
 }  // namespace
 
@@ -26,20 +22,25 @@ void MarkGistWords(platform::TTable& lexicon, platform::TTable& stoplist,
     Notify(notify);
   }
 
-  // Every occurrence of a word goes into the list, duplicates included.
-  ForEachSentenceToken(
-      gist->text, lexicon,
-      [&](const std::string& token) {
-        if (!stoplist.FindKey(token)) AppendWordEntry(GistWordList, GistWordTail, token);
-        return false;
-      },
-      notify);
+  // Every occurrence of a word goes into the list, duplicates included. The walk takes up
+  // every byte of the text, each one reported.
+  notify.Repeat(gist->text.size());
+  std::vector<WordId> gistWords;
+  SentenceTokenIds(lexicon).ForEach(*gist, [&](WordId id) {
+    const std::string& token = WordOfId(id);
+    if (!stoplist.FindKey(token)) {
+      AppendWordEntry(GistWordList, GistWordTail, token);
+      gistWords.push_back(id);
+    }
+    return false;
+  });
 
-  MarkSentencesHolding(WordsOf(GistWordList), &frase::hasGistWord, lexicon, notify);
+  MarkSentencesHolding(gistWords, &frase::hasGistWord, lexicon, notify);
 }
 
 void MarkKeywords(platform::TTable& lexicon, const ProgressNotify& notify) {
   if (!WordList) return;
+  std::vector<WordId> keywords;
   for (int k = 0; k < kKeywordCount; ++k) {
     // Of several words of the greatest frequency the one met first in the text wins.
     palavra* candidate = WordList;
@@ -48,10 +49,11 @@ void MarkKeywords(platform::TTable& lexicon, const ProgressNotify& notify) {
       Notify(notify);
     }
     AppendWordEntry(KeywordList, KeywordTail, candidate->word);
+    keywords.push_back(WordIdOf(candidate->word));
     candidate->frequency = 0.0;
   }
 
-  MarkSentencesHolding(WordsOf(KeywordList), &frase::hasKeyword, lexicon, notify);
+  MarkSentencesHolding(keywords, &frase::hasKeyword, lexicon, notify);
 }
 
 }  // namespace analysis

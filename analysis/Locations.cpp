@@ -1,5 +1,7 @@
 #include "analysis/Locations.h"
 
+#include <vector>
+
 #include "analysis/LexicalTables.h"
 #include "analysis/SentenceTokens.h"
 
@@ -43,10 +45,10 @@ void MarkCuePhrases(platform::TTable& lexicon, platform::TTable& cues,
   if (!SentenceList) return;
   // One read of the table instead of one scan per token: a token is a cue word exactly
   // when some row's "Palavra" equals it, whatever the order of the rows.
-  WordSet cueWords;
+  std::vector<WordId> cueWords;
   for (cues.First(); !cues.Eof(); cues.Next()) {
     const platform::TField& field = cues.FieldByName(kCueWordField);
-    if (!field.IsNull()) cueWords.insert(field.AsString());
+    if (!field.IsNull()) cueWords.push_back(WordIdOf(field.AsString()));
   }
   MarkSentencesHolding(cueWords, &frase::hasCuePhrase, lexicon, notify);
 }

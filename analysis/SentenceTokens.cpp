@@ -33,11 +33,16 @@ bool SentenceHasWord(const std::string& word, const std::string& text, platform:
   return found;
 }
 
-void MarkSentencesHolding(const WordSet& words, uint8_t frase::*flag, platform::TTable& lexicon,
-                          const ProgressNotify& notify) {
+void MarkSentencesHolding(const std::vector<WordId>& words, uint8_t frase::*flag,
+                          platform::TTable& lexicon, const ProgressNotify& notify) {
+  // Ids given after this one are of other words.
+  std::vector<bool> held(WordIdCount());
+  for (const WordId id : words) held[id] = true;
+
+  SentenceTokenIds tokens(lexicon);
   for (frase* s = SentenceList; s; s = s->next) {
-    ForEachSentenceToken(s->text, lexicon, [&](const std::string& token) {
-      if (!words.contains(token)) return false;
+    tokens.ForEach(*s, [&](WordId id) {
+      if (id >= held.size() || !held[id]) return false;
       s->*flag = 1;
       return true;
     });
@@ -52,11 +57,12 @@ void ApplyStoplist(platform::TTable& stoplist) {
 }
 
 void ComputeSentenceWeights(platform::TTable& lexicon, const ProgressNotify& notify) {
+  SentenceTokenIds tokens(lexicon);
   for (frase* s = SentenceList; s; s = s->next) {
     int32_t count = 0;
     // weight holds the running sum, rounded to double after each addition.
-    ForEachSentenceToken(s->text, lexicon, [&](const std::string& token) {
-      const palavra* entry = FindWord(token);
+    tokens.ForEach(*s, [&](WordId id) {
+      const palavra* entry = EntryOfId(id);
       if (entry && entry->frequency != 0.0) {
         s->weight = static_cast<double>(static_cast<long double>(s->weight) + entry->frequency);
         ++count;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 #include "analysis/AnalysisLists.h"
 #include "platform/Tables.h"
@@ -22,12 +22,36 @@ void ForEachSentenceToken(const std::string& text, platform::TTable& lexicon,
 
 bool SentenceHasWord(const std::string& word, const std::string& text, platform::TTable& lexicon);
 
-using WordSet = std::unordered_set<std::string>;
+// The token ids of the sentences of SentenceList, asked for in list order: those that
+// SplitSentences kept, so that no lexicon lookup is made again, or, for a sentence appended
+// otherwise, the tokens of its text through ForEachSentenceToken, each given its id.
+class SentenceTokenIds {
+ public:
+  explicit SentenceTokenIds(platform::TTable& lexicon) : lexicon_(lexicon) {}
 
-// Sets `flag` of every sentence of SentenceList that holds a token in `words`, walking
-// each sentence's tokens only up to the first such token. Notifies once per sentence.
-void MarkSentencesHolding(const WordSet& words, uint8_t frase::*flag, platform::TTable& lexicon,
-                          const ProgressNotify& notify);
+  // Hands the id of every token of `sentence` to `visit` (bool(WordId), true to stop) in
+  // order.
+  template <typename Visit>
+  void ForEach(const frase& sentence, Visit&& visit) {
+    if (const auto kept = KeptSentenceTokens(&sentence, cursor_)) {
+      for (const WordId id : *kept)
+        if (visit(id)) return;
+      return;
+    }
+    ForEachSentenceToken(sentence.text, lexicon_,
+                         [&](const std::string& token) { return visit(WordIdOf(token)); });
+  }
+
+ private:
+  platform::TTable& lexicon_;
+  size_t cursor_ = 0;  // among the kept sentences
+};
+
+// Sets `flag` of every sentence of SentenceList that holds a token of one of the ids
+// `words`, walking each sentence's tokens only up to the first such token. Notifies once per
+// sentence.
+void MarkSentencesHolding(const std::vector<WordId>& words, uint8_t frase::*flag,
+                          platform::TTable& lexicon, const ProgressNotify& notify);
 
 // Sets the frequency of every WordList entry that the stop-word table holds to 0.0.
 void ApplyStoplist(platform::TTable& stoplist);

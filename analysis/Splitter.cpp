@@ -1,6 +1,7 @@
 #include "analysis/Splitter.h"
 
 #include <array>
+#include <vector>
 
 #include "analysis/CharClasses.h"
 #include "analysis/LexicalTables.h"
@@ -90,29 +91,31 @@ bool EndsParagraph(std::string_view text, size_t i) {
   return (text[j] == '\r' && text[j + 1] == '\n') || (text[j] == '\n' && text[j + 1] == '\r');
 }
 
-void AppendNewSentence(const std::string& text, int32_t size, bool endsParagraph) {
+// The sentence goes into SentenceList with the ids of its tokens kept beside it.
+void AppendNewSentence(const std::string& text, const std::vector<WordId>& tokens,
+                       bool endsParagraph) {
   auto* sentence = new frase;
   sentence->text = text;
-  sentence->size = size;
+  sentence->size = static_cast<int32_t>(tokens.size());
   sentence->endsParagraph = endsParagraph ? 1 : 0;
   AppendSentence(sentence);
+  KeepSentenceTokens(sentence, tokens);
 }
 
 // The pass itself; kNotify is fixed per pass so that a run without a notification pays
 // nothing for it per byte.
 template <bool kNotify>
 void Split(std::string_view text, platform::TTable& lexicon, const ProgressNotify& notify) {
-  std::string sentence;  // the pending sentence text
-  size_t wordStart = 0;  // the pending word is text[wordStart, wordStart + wordLength)
+  std::string sentence;        // the pending sentence text
+  std::vector<WordId> tokens;  // the ids of its words' canonical forms
+  size_t wordStart = 0;        // the pending word is text[wordStart, wordStart + wordLength)
   size_t wordLength = 0;
-  int32_t words = 0;
   WordCharLookAhead lookAhead(text);
 
   auto flushWord = [&] {
     const std::string_view word = text.substr(wordStart, wordLength);
     sentence.append(word);
-    CountWord(CanonicalWord(word, lexicon));
-    ++words;
+    tokens.push_back(CountWord(CanonicalWord(word, lexicon)));
     wordLength = 0;
   };
 
@@ -126,9 +129,9 @@ void Split(std::string_view text, platform::TTable& lexicon, const ProgressNotif
     switch (kind) {
       case Kind::Terminator:
         if (wordLength > 0) flushWord();
-        AppendNewSentence(sentence, words, EndsParagraph(text, i));
+        AppendNewSentence(sentence, tokens, EndsParagraph(text, i));
         sentence.clear();
-        words = 0;
+        tokens.clear();
         break;
       case Kind::Delimiter:
         if (wordLength > 0) {

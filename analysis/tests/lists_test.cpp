@@ -202,6 +202,27 @@ TEST_F(ListsTest, SecondRunStartsFromScratch) {
   EXPECT_EQ(EntriesOf(WordList), (Entries{{"velha", 1.0}}));
 }
 
+TEST_F(ListsTest, WordIdsFollowFirstMeetingAndEndWithTheRun) {
+  EXPECT_EQ(CountWord("de"), 0u);
+  EXPECT_EQ(CountWord(""), 1u);
+  EXPECT_EQ(CountWord("de"), 0u);
+  EXPECT_EQ(WordIdOf(""), 1u);
+  // A word asked for without being counted gets an id but no entry, until it is counted.
+  EXPECT_EQ(WordIdOf("nova"), 2u);
+  EXPECT_EQ(WordIdCount(), 3u);
+  EXPECT_EQ(WordOfId(2), "nova");
+  EXPECT_EQ(EntryOfId(2), nullptr);
+  EXPECT_EQ(FindWord("nova"), nullptr);
+  EXPECT_EQ(CountWord("nova"), 2u);
+  EXPECT_EQ(EntryOfId(2), FindWord("nova"));
+  EXPECT_EQ(EntryOfId(0), WordList);
+  EXPECT_EQ(EntriesOf(WordList), (Entries{{"de", 2.0}, {"", 1.0}, {"nova", 1.0}}));
+
+  FreeAnalysis();
+  EXPECT_EQ(WordIdCount(), 0u);
+  EXPECT_EQ(CountWord("nova"), 0u);
+}
+
 TEST_F(ListsTest, ClearSentenceWordListEmptiesItAndItsIndex) {
   CountSentenceWord("x");
   CountSentenceWord("y");

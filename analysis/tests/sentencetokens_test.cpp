@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "analysis/Analysis.h"
 #include "analysis/tests/FeatureTestSupport.h"
 #include "platform/Errors.h"
 
@@ -135,6 +137,89 @@ TEST(ComputeSentenceWeightsTest, SentenceWithoutCountingTokenWeighsZero) {
   for (const frase* s : FeatureRun::Sentences()) weights.push_back(s->weight);
   // "The#of#the", "Dogs#bark", "", "Bark": dogs 1, bark 2.
   EXPECT_EQ(weights, (std::vector<double>{0.0, 1.5, 0.0, 2.0}));
+}
+
+// What every feature step leaves, read back after the steps ran with `lexicon`.
+struct StepResults {
+  std::vector<double> weights, tfIsfs;
+  std::vector<int> flags;  // keyword, gist word and cue phrase of every sentence
+  Tokens gistWords, keywords;
+  bool operator==(const StepResults&) const = default;
+};
+
+StepResults RunFeatureSteps(FeatureRun& run, platform::TTable& lexicon) {
+  ComputeSentenceWeights(lexicon, {});
+  ComputeTfIsf(lexicon, {});
+  MarkGistWords(lexicon, run.Stoplist(), {});
+  MarkKeywords(lexicon, {});
+  MarkCuePhrases(lexicon, run.Cues(), {});
+  StepResults r;
+  for (const frase* s : FeatureRun::Sentences()) {
+    r.weights.push_back(s->weight);
+    r.tfIsfs.push_back(s->tfIsf);
+    r.flags.insert(r.flags.end(), {s->hasKeyword, s->hasGistWord, s->hasCuePhrase});
+  }
+  r.gistWords = FeatureRun::Words(GistWordList);
+  r.keywords = FeatureRun::Words(KeywordList);
+  return r;
+}
+
+// The split finds each word's canonical form once; the steps read its tokens and never ask
+// the lexicon again, so a closed table in its place changes nothing. The text has mapped
+// words, capitals, a final '#', punctuation-only words (the empty token), an empty sentence,
+// stop and cue words, and words after the last sentence end.
+TEST(SentenceTokenIdsTest, StepsReadTheSplitsTokensWithoutTheLexicon) {
+  FeatureRun run("dogs\tdog\nran\trun\n(\tparen\n", "the\na\n", "however\nrun\n");
+  const std::string text =
+      "The Dogs ran ( fast ) . A dog, the DOG! ! However (the) cat sat\r\n"
+      "on a mat? Dogs ran; a cat ran away. Then more words";
+  run.Split(text);
+  const StepResults withLexicon = RunFeatureSteps(run, run.Lexicon());
+  EXPECT_EQ(withLexicon.keywords, (Tokens{"dog", "run"}));
+  EXPECT_EQ(withLexicon.gistWords, (Tokens{"dog", "dog"}));
+
+  FreeAnalysis();
+  run.Split(text);
+  platform::TTable closed;
+  EXPECT_EQ(RunFeatureSteps(run, closed), withLexicon);
+}
+
+// A sentence that the split did not make has no kept tokens: the steps read its text through
+// the lexicon, wherever it stands, also where a freed run's sentence stood before.
+TEST(SentenceTokenIdsTest, OtherSentencesAreReadThroughTheLexicon) {
+  FeatureRun run(kLexicon);
+  FeatureRun::AddSentence("Dogs#x");
+  run.Split("Dog ran. Cats ran.");
+  FeatureRun::AddSentence("RAN#y");
+  for (const char* w : {"x", "y"}) CountWord(w);
+  ComputeSentenceWeights(run.Lexicon(), {});
+  ComputeTfIsf(run.Lexicon(), {});
+  std::vector<double> weights, tfIsfs;
+  for (const frase* s : FeatureRun::Sentences()) {
+    weights.push_back(s->weight);
+    tfIsfs.push_back(s->tfIsf);
+  }
+  // Tokens (dog, x), (dog, run), (cats, run), (run, y); WordList: dog 1, run 2, cats 1, x 1,
+  // y 1.
+  EXPECT_EQ(weights, (std::vector<double>{1.0, 1.5, 1.5, 1.5}));
+  // Each term and each running sum stored as a double, as the step does.
+  auto mean = [](double first, double second) {
+    const auto sum = static_cast<double>(static_cast<long double>(first) + second);
+    return static_cast<double>(static_cast<long double>(sum) / 2);
+  };
+  const auto half = static_cast<double>(std::log10(4.0L / 2));
+  const auto quarter = static_cast<double>(std::log10(4.0L / 1));
+  const auto third = static_cast<double>(std::log10(4.0L / 3));
+  EXPECT_EQ(tfIsfs, (std::vector<double>{mean(half, quarter), mean(half, third),
+                                         mean(quarter, third), mean(third, quarter)}));
+
+  // The tokens of a freed run go with its sentences, though a new sentence may take the
+  // place of a freed one.
+  FreeAnalysis();
+  run.Split("Dog ran.");
+  FreeAnalysis();
+  FeatureRun::AddSentence("boom");
+  EXPECT_THROW(ComputeSentenceWeights(run.Lexicon(), {}), platform::EVariantError);
 }
 
 }  // namespace
