@@ -35,7 +35,7 @@ bool SentenceHasWord(const std::string& word, const std::string& text, platform:
 
 void MarkSentencesHolding(const std::vector<WordId>& words, uint8_t frase::*flag,
                           platform::TTable& lexicon, const ProgressNotify& notify) {
-  // Ids given after this one are of other words.
+  // Any id given after this belongs to another word, so it is not held.
   std::vector<bool> held(WordIdCount());
   for (const WordId id : words) held[id] = true;
 

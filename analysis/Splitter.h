@@ -16,9 +16,10 @@ extern int32_t CharPos;
 
 // Appends one frase per sentence (text, size, endsParagraph) to SentenceList and counts the
 // canonical form of every word that a delimiter or terminator ends into WordList, which
-// ResetAnalysis has emptied. Notifies once per byte of the text, before CharPos is set.
-// Runs in time linear in the length of the text. Raises the lexicon's errors; what was
-// appended before stays in the lists.
+// ResetAnalysis has emptied. Keeps the ids of each sentence's tokens beside it, so that the
+// feature steps need not look its words up again. Notifies once per byte of the text, before
+// CharPos is set. Runs in time linear in the length of the text. Raises the lexicon's errors;
+// what was appended before stays in the lists, its sentences with their tokens.
 void SplitSentences(const std::string& text, platform::TTable& lexicon,
                     const ProgressNotify& notify);
 

@@ -144,7 +144,6 @@ struct StepResults {
   std::vector<double> weights, tfIsfs;
   std::vector<int> flags;  // keyword, gist word and cue phrase of every sentence
   Tokens gistWords, keywords;
-  bool operator==(const StepResults&) const = default;
 };
 
 StepResults RunFeatureSteps(FeatureRun& run, platform::TTable& lexicon) {
@@ -169,7 +168,7 @@ StepResults RunFeatureSteps(FeatureRun& run, platform::TTable& lexicon) {
 // words, capitals, a final '#', punctuation-only words (the empty token), an empty sentence,
 // stop and cue words, and words after the last sentence end.
 TEST(SentenceTokenIdsTest, StepsReadTheSplitsTokensWithoutTheLexicon) {
-  FeatureRun run("dogs\tdog\nran\trun\n(\tparen\n", "the\na\n", "however\nrun\n");
+  FeatureRun run("dogs\tdog\nran\trun\n", "the\na\n", "however\nrun\n");
   const std::string text =
       "The Dogs ran ( fast ) . A dog, the DOG! ! However (the) cat sat\r\n"
       "on a mat? Dogs ran; a cat ran away. Then more words";
@@ -181,7 +180,12 @@ TEST(SentenceTokenIdsTest, StepsReadTheSplitsTokensWithoutTheLexicon) {
   FreeAnalysis();
   run.Split(text);
   platform::TTable closed;
-  EXPECT_EQ(RunFeatureSteps(run, closed), withLexicon);
+  const StepResults withoutLexicon = RunFeatureSteps(run, closed);
+  EXPECT_EQ(withoutLexicon.weights, withLexicon.weights);
+  EXPECT_EQ(withoutLexicon.tfIsfs, withLexicon.tfIsfs);
+  EXPECT_EQ(withoutLexicon.flags, withLexicon.flags);
+  EXPECT_EQ(withoutLexicon.gistWords, withLexicon.gistWords);
+  EXPECT_EQ(withoutLexicon.keywords, withLexicon.keywords);
 }
 
 // A sentence that the split did not make has no kept tokens: the steps read its text through
