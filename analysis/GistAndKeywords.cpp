@@ -22,18 +22,19 @@ void MarkGistWords(platform::TTable& lexicon, platform::TTable& stoplist,
     Notify(notify);
   }
 
-  // Every occurrence of a word goes into the list, duplicates included. The walk takes up
-  // every byte of the text, each one reported.
-  notify.Repeat(gist->text.size());
+  // Every occurrence of a word goes into the list, duplicates included.
   std::vector<WordId> gistWords;
-  SentenceTokenIds(lexicon).ForEach(*gist, [&](WordId id) {
-    const std::string& token = WordOfId(id);
-    if (!stoplist.FindKey(token)) {
-      AppendWordEntry(GistWordList, GistWordTail, token);
-      gistWords.push_back(id);
-    }
-    return false;
-  });
+  SentenceTokenIds(lexicon).ForEach(
+      *gist,
+      [&](WordId id) {
+        const std::string& token = WordOfId(id);
+        if (!stoplist.FindKey(token)) {
+          AppendWordEntry(GistWordList, GistWordTail, token);
+          gistWords.push_back(id);
+        }
+        return false;
+      },
+      notify);
 
   MarkSentencesHolding(gistWords, &frase::hasGistWord, lexicon, notify);
 }

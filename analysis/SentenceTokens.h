@@ -30,16 +30,20 @@ class SentenceTokenIds {
   explicit SentenceTokenIds(platform::TTable& lexicon) : lexicon_(lexicon) {}
 
   // Hands the id of every token of `sentence` to `visit` (bool(WordId), true to stop) in
-  // order.
+  // order. With a notification, notifies once per byte of the text, as the walk of the text
+  // does; for kept tokens all bytes are reported before the first token, so only a walk that
+  // is never stopped takes one.
   template <typename Visit>
-  void ForEach(const frase& sentence, Visit&& visit) {
+  void ForEach(const frase& sentence, Visit&& visit, const ProgressNotify& notify = {}) {
     if (const auto kept = KeptSentenceTokens(&sentence, cursor_)) {
+      notify.Repeat(sentence.text.size());
       for (const WordId id : *kept)
         if (visit(id)) return;
       return;
     }
-    ForEachSentenceToken(sentence.text, lexicon_,
-                         [&](const std::string& token) { return visit(WordIdOf(token)); });
+    ForEachSentenceToken(
+        sentence.text, lexicon_, [&](const std::string& token) { return visit(WordIdOf(token)); },
+        notify);
   }
 
  private:

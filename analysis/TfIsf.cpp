@@ -49,19 +49,21 @@ void ComputeTfIsf(platform::TTable& lexicon, const ProgressNotify& notify) {
   std::vector<long double> termInverses;  // that of each entry of SentenceWordList, in order
   int32_t index = 0;
   for (frase* s = SentenceList; s; s = s->next, ++index) {
-    // The counting pass reports each byte of the sentence's text.
-    notify.Repeat(s->text.size());
     termInverses.clear();
     int32_t tokenCount = 0;
-    tokens.ForEach(*s, [&](WordId id) {
-      CountSentenceWord(WordOfId(id));
-      if (termSentence[id] != index) {  // the list gained an entry for it
-        termSentence[id] = index;
-        termInverses.push_back(inverse[id]);
-      }
-      ++tokenCount;
-      return false;
-    });
+    // The counting pass reports each byte of the sentence's text.
+    tokens.ForEach(
+        *s,
+        [&](WordId id) {
+          CountSentenceWord(WordOfId(id));
+          if (termSentence[id] != index) {  // the list gained an entry for it
+            termSentence[id] = index;
+            termInverses.push_back(inverse[id]);
+          }
+          ++tokenCount;
+          return false;
+        },
+        notify);
 
     const long double* termInverse = termInverses.data();
     for (palavra* e = SentenceWordList; e; e = e->next, ++termInverse) {
