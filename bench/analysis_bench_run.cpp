@@ -1,6 +1,7 @@
 // A run's analysis (the split and every feature step) over the generated 1,000,000-word
 // text, beside a bare pass over the same bytes: a scan for word characters that counts the
-// lower-cased words in a hash map. The run must take at most 7 times the bare pass.
+// lower-cased words in a hash map. The run must take at most 7 times the bare pass (the
+// counter BarePasses).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,34 +29,34 @@ double Minimum(const std::vector<double>& v) {
 }
 
 // The least a tokenizer must do: look at every byte once and count every word.
-void BM_BareWordCount(benchmark::State& state) {
-  std::array<char, 256> lower{};  // 0 for a byte that is no word character
-  for (int b = 0; b < 256; ++b) {
-    const auto c = static_cast<unsigned char>(b);
-    if (analysis::IsWordChar(c)) lower[b] = static_cast<char>(analysis::NormalizeChar(c));
-  }
-  const std::string& text = Text();
-  for (auto _ : state) {
-    std::unordered_map<std::string, uint32_t> counts;
-    std::string word;
-    for (char c : text) {
-      const char l = lower[static_cast<unsigned char>(c)];
-      if (l != 0) {
-        word += l;
-      } else if (!word.empty()) {
-        ++counts[word];
-        word.clear();
-      }
+size_t BareWordCount(const std::string& text) {
+  static const std::array<char, 256> lower = [] {
+    std::array<char, 256> l{};  // 0 for a byte that is no word character
+    for (int b = 0; b < 256; ++b) {
+      const auto c = static_cast<unsigned char>(b);
+      if (analysis::IsWordChar(c)) l[b] = static_cast<char>(analysis::NormalizeChar(c));
     }
-    if (!word.empty()) ++counts[word];
-    benchmark::DoNotOptimize(counts.size());
+    return l;
+  }();
+  std::unordered_map<std::string, uint32_t> counts;
+  std::string word;
+  for (char c : text) {
+    const char l = lower[static_cast<unsigned char>(c)];
+    if (l != 0) {
+      word += l;
+    } else if (!word.empty()) {
+      ++counts[word];
+      word.clear();
+    }
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  if (!word.empty()) ++counts[word];
+  return counts.size();
 }
-BENCHMARK(BM_BareWordCount)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
 
 // SplitSentences and every feature step as a summary run takes them, each step timed on
-// its own (the counters give milliseconds per run).
+// its own, and a bare pass over the same text right before it, so that both see the same
+// load on a shared machine. The counters give milliseconds per run and the run's time in
+// bare passes.
 void BM_SplitAndFeatures(benchmark::State& state) {
   static analysis::LexicalTables tables = benchtexts::OpenGeneratedTables();
   const std::string& text = Text();
@@ -64,8 +65,15 @@ void BM_SplitAndFeatures(benchmark::State& state) {
                                "ComputeTfIsf",   "MarkGistWords", "MarkKeywords",
                                "MarkLocations",  "MarkCuePhrases"};
   std::array<double, std::size(steps)> seconds{};
+  double bareSeconds = 0.0;
   for (auto _ : state) {
+    state.PauseTiming();
+    const Clock::time_point bareStart = Clock::now();
+    benchmark::DoNotOptimize(BareWordCount(text));
+    bareSeconds += std::chrono::duration<double>(Clock::now() - bareStart).count();
     analysis::ResetAnalysis();
+    state.ResumeTiming();
+
     size_t step = 0;
     Clock::time_point last = Clock::now();
     auto timed = [&] {
@@ -93,9 +101,14 @@ void BM_SplitAndFeatures(benchmark::State& state) {
     analysis::FreeAnalysis();
     state.ResumeTiming();
   }
-  for (size_t k = 0; k < std::size(steps); ++k)
-    state.counters[steps[k]] =
-        benchmark::Counter(seconds[k] * 1e3 / static_cast<double>(state.iterations()));
+  const auto runs = static_cast<double>(state.iterations());
+  double runSeconds = 0.0;
+  for (size_t k = 0; k < std::size(steps); ++k) {
+    state.counters[steps[k]] = benchmark::Counter(seconds[k] * 1e3 / runs);
+    runSeconds += seconds[k];
+  }
+  state.counters["BarePass"] = benchmark::Counter(bareSeconds * 1e3 / runs);
+  state.counters["BarePasses"] = benchmark::Counter(runSeconds / bareSeconds);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_SplitAndFeatures)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
