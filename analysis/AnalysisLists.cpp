@@ -27,43 +27,45 @@ palavraskg* CurKeyword = nullptr;
 
 namespace {
 
-// Each word of a palavra list to its id, and each id to its word and entry. A list holds every
-// word once, so the entry found is the first match of a linear search. Open addressing with
-// linear probing over slots that keep the word's hash and where the word stands beside its
-// id: a probe touches one contiguous array, and a word is read only when the hashes agree.
+// Each word of a palavra list to its id and entry, and each id to its word and entry. A list
+// holds every word once, so the entry found is the first match of a linear search. Open
+// addressing with linear probing over slots that keep the word's hash and its entry beside
+// its id: a probe touches one contiguous array, and a word is read only when the hashes agree.
 class WordIndex {
  public:
-  static constexpr WordId kNone = UINT32_MAX;
+  struct Slot {
+    uint32_t hash = 0;
+    WordId id = 0;
+    const std::string* word = nullptr;  // none for a free slot
+    palavra* entry = nullptr;           // none for a word that no entry holds
+  };
 
   static uint32_t Hash(std::string_view word) {
     return static_cast<uint32_t>(std::hash<std::string_view>{}(word));
   }
 
-  WordId Find(std::string_view word, uint32_t hash) const {
+  // The slot of `word`, or none; good until the next Add.
+  Slot* Find(std::string_view word, uint32_t hash) {
     for (size_t i = hash & Mask(); slots_[i].word; i = (i + 1) & Mask())
-      if (slots_[i].hash == hash && *slots_[i].word == word) return slots_[i].id;
-    return kNone;
+      if (slots_[i].hash == hash && *slots_[i].word == word) return &slots_[i];
+    return nullptr;
   }
 
-  // A new id for `*word`, which must not be in the index yet and must stay in place while
-  // the index holds it.
-  WordId Add(const std::string* word, uint32_t hash) {
-    if (2 * (words_.size() + 1) > slots_.size()) Rehash(2 * slots_.size());
-    const auto id = static_cast<WordId>(words_.size());
-    words_.push_back(word);
-    entries_.push_back(nullptr);
-    Place({hash, id, word});
-    return id;
-  }
-
+  // A new id for the word of `entry`, which must not be in the index yet.
+  WordId Add(palavra* entry, uint32_t hash) { return Add(&entry->word, entry, hash); }
   // A new id for a word that no entry holds; the index keeps the word itself.
   WordId AddUncounted(std::string_view word, uint32_t hash) {
-    return Add(&uncounted_.emplace_back(word), hash);
+    return Add(&uncounted_.emplace_back(word), nullptr, hash);
+  }
+  // The entry of a word that had none when its id was given.
+  void SetEntry(Slot& slot, palavra* entry) {
+    slot.entry = entry;
+    entries_[slot.id] = entry;
   }
 
   WordId Size() const { return static_cast<WordId>(words_.size()); }
   const std::string& Word(WordId id) const { return *words_[id]; }
-  palavra*& Entry(WordId id) { return entries_[id]; }
+  palavra* Entry(WordId id) const { return entries_[id]; }
 
   // Back to a small table that keeps its memory, so that clearing after each of many short
   // lists stays cheap. Assigning a new index frees it all.
@@ -76,14 +78,18 @@ class WordIndex {
   }
 
  private:
-  struct Slot {
-    uint32_t hash = 0;
-    WordId id = 0;
-    const std::string* word = nullptr;  // none for a free slot
-  };
   static constexpr size_t kInitialSlots = 16;  // a power of two, as every size is
 
   size_t Mask() const { return slots_.size() - 1; }
+
+  WordId Add(const std::string* word, palavra* entry, uint32_t hash) {
+    if (2 * (words_.size() + 1) > slots_.size()) Rehash(2 * slots_.size());
+    const auto id = static_cast<WordId>(words_.size());
+    words_.push_back(word);
+    entries_.push_back(entry);
+    Place({hash, id, word, entry});
+    return id;
+  }
 
   void Place(Slot slot) {
     size_t i = slot.hash & Mask();
@@ -100,7 +106,7 @@ class WordIndex {
 
   std::vector<Slot> slots_ = std::vector<Slot>(kInitialSlots);
   std::vector<const std::string*> words_;  // by id
-  std::vector<palavra*> entries_;          // by id; none for an uncounted word
+  std::vector<palavra*> entries_;          // by id
   std::deque<std::string> uncounted_;      // the words of ids without an entry
 };
 
@@ -145,16 +151,21 @@ void FreeList(Record*& head, Record*& tail, Record*& cursor) {
 
 WordId Count(palavra*& head, palavra*& tail, WordIndex& index, std::string_view word) {
   const uint32_t hash = WordIndex::Hash(word);
-  WordId id = index.Find(word, hash);
-  if (id != WordIndex::kNone && index.Entry(id)) {
-    index.Entry(id)->frequency += 1.0;
-    return id;
+  WordIndex::Slot* slot = index.Find(word, hash);
+  if (slot && slot->entry) {
+    slot->entry->frequency += 1.0;
+    return slot->id;
   }
   auto entry = std::make_unique<palavra>();
   entry->word = word;
   entry->frequency = 1.0;
-  if (id == WordIndex::kNone) id = index.Add(&entry->word, hash);
-  index.Entry(id) = entry.get();
+  WordId id;
+  if (slot) {
+    id = slot->id;
+    index.SetEntry(*slot, entry.get());
+  } else {
+    id = index.Add(entry.get(), hash);
+  }
   Append(head, tail, entry.release());
   return id;
 }
@@ -196,14 +207,14 @@ WordId CountWord(std::string_view word) {
 }
 
 palavra* FindWord(std::string_view word) {
-  const WordId id = WordListIndex.Find(word, WordIndex::Hash(word));
-  return id == WordIndex::kNone ? nullptr : WordListIndex.Entry(id);
+  const WordIndex::Slot* slot = WordListIndex.Find(word, WordIndex::Hash(word));
+  return slot ? slot->entry : nullptr;
 }
 
 WordId WordIdOf(std::string_view word) {
   const uint32_t hash = WordIndex::Hash(word);
-  const WordId id = WordListIndex.Find(word, hash);
-  return id != WordIndex::kNone ? id : WordListIndex.AddUncounted(word, hash);
+  const WordIndex::Slot* slot = WordListIndex.Find(word, hash);
+  return slot ? slot->id : WordListIndex.AddUncounted(word, hash);
 }
 
 WordId WordIdCount() {
