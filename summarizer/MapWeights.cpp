@@ -15,12 +15,19 @@ constexpr int kNumbersPerCell = 9;
 constexpr int kReadBeyondEndOfFile = 100;
 // No number of the map needs more characters. A longer run is refused as soon as it
 // passes the limit, so that a damaged file can neither fill the memory nor stall the
-// start-up, and its message quotes only the run's beginning.
+// start-up.
 constexpr size_t kMaxRunLength = 4096;
+// A refused run is quoted by its beginning only, so that the message fits on the screen.
 constexpr size_t kQuotedLength = 64;
 
 bool IsNumberChar(char c) {
   return (c >= '0' && c <= '9') || c == ',';
+}
+
+// The message StrToFloat gives, with the run cut to its first kQuotedLength characters.
+platform::EConvertError RefusedRun(const std::string& run) {
+  const std::string quote = run.size() > kQuotedLength ? run.substr(0, kQuotedLength) + "..." : run;
+  return platform::EConvertError("'" + quote + "' is not a valid floating point value");
 }
 
 // Reads "pesos.dat" one byte at a time. The file ends at its last byte or its first byte
@@ -42,15 +49,16 @@ class MapReader {
     while (!IsNumberChar(c)) c = ReadChar();
     std::string run;
     while (IsNumberChar(c)) {
-      if (run.size() == kMaxRunLength) {
-        throw platform::EConvertError("'" + run.substr(0, kQuotedLength) +
-                                      "...' is not a valid floating point value");
-      }
+      if (run.size() == kMaxRunLength) throw RefusedRun(run);
       run += c;
       if (file_.Eof()) break;
       c = file_.ReadChar();
     }
-    return platform::StrToFloat(run);
+    try {
+      return platform::StrToFloat(run);
+    } catch (const platform::EConvertError&) {
+      throw RefusedRun(run);
+    }
   }
 
  private:

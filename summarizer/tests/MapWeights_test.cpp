@@ -238,6 +238,36 @@ TEST_F(MapWeightsTest, LongRunsAreRefusedPastTheLimit) {
   }
 }
 
+// Every refused run is quoted by at most its first 64 characters, so that the message
+// fits on the screen: a run that does not convert as much as one past the limit.
+TEST_F(MapWeightsTest, RefusedRunsAreQuotedByTheirBeginning) {
+  // "1,2," and then digits that count up, so that a quote shows where it was cut.
+  auto run = [](size_t length) {
+    std::string r = "1,2,";
+    while (r.size() < length) r += static_cast<char>('0' + r.size() % 10);
+    return r;
+  };
+  struct Case {
+    std::string run;
+    std::string quote;
+  };
+  const std::vector<Case> cases = {
+      {"1,,2", "1,,2"},
+      {run(64), run(64)},
+      {run(65), run(64) + "..."},
+      {run(4096), run(64) + "..."},
+      {run(4097), run(64) + "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run.size());
+    coretest::ClearMap();
+    WriteMap("[1 2 " + c.run + " 1 1 1 1 1 1]" + Groups(1, kCells - 1));
+    EXPECT_EQ(coretest::ErrorMessage<platform::EConvertError>(LoadMapWeights),
+              "'" + c.quote + "' is not a valid floating point value");
+    EXPECT_EQ(Cell(0).weights[1], 2.0);
+  }
+}
+
 // A 100 MB run is refused without reading it: the reader stops just past the limit
 // (within the one buffer it has filled).
 TEST_F(MapWeightsTest, HugeRunIsNotReadToItsEnd) {
