@@ -43,6 +43,15 @@ bool IsFolder(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// Why a table's file could not be mapped. The read layer refuses a folder with EISDIR and
+// a named pipe, a device or a socket with EACCES, as if it were a permission problem; the
+// file's type tells them apart.
+std::string ReadFailure(const std::string& path, int error) {
+  struct stat info;
+  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return "not a regular file";
+  return std::strerror(error);
+}
+
 // A regular file mapped read-only into memory.
 class MappedFile {
  public:
@@ -111,6 +120,8 @@ void CheckFields(const char* head, size_t headerSize, unsigned version, const Da
   const size_t tableNameLength = version == 12 ? 261 : 79;
   const size_t fieldCount = LittleEndian16(head + 0x21);
   const size_t namesStart = fieldInfo + fieldCount * (2 + 4) + 4 + tableNameLength;
+  // The record size divides block sizes and record offsets, here and in pxlib.
+  if (LittleEndian16(head) == 0) throw damaged("no record size");
   if (fieldCount == 0 || namesStart > headerSize) throw damaged("bad field count");
   size_t recordSize = 0;
   for (size_t f = 0; f < fieldCount; ++f) {
@@ -165,14 +176,16 @@ DataBlockList DataBlocks(const MappedFile& bytes, const Damaged& damaged) {
 
   DataBlockList list;
   list.blockSize = static_cast<unsigned char>(head[5]) * size_t{0x400};
+  // pxlib divides file positions by the block size, and the rows are read past each
+  // block's header: a size of 0 is refused even in a table without blocks.
+  if (list.blockSize == 0) throw damaged("no block size");
   const unsigned fileBlocks = LittleEndian16(head + 0x0C);
   for (unsigned block = LittleEndian16(head + 0x0E); block != 0;
        block = LittleEndian16(list.blocks.back())) {
     if (block > fileBlocks || list.blocks.size() == fileBlocks) throw damaged("bad block list");
     const size_t start = headerSize + (block - 1) * list.blockSize;
     // pxlib reads the header size as a signed 16-bit number.
-    if (headerSize >= 0x8000 || list.blockSize <= kBlockHeader ||
-        start + list.blockSize > bytes.size())
+    if (headerSize >= 0x8000 || start + list.blockSize > bytes.size())
       throw damaged("block beyond the end of the file");
     list.blocks.push_back(head + start);
   }
@@ -211,9 +224,10 @@ void TTable::Open() {
 
   MappedFile bytes;
   if (!bytes.Map(path)) {
-    if (errno == ENOENT) throw EDatabaseError(where + " not found in folder " + folder);
+    const int error = errno;
+    if (error == ENOENT) throw EDatabaseError(where + " not found in folder " + folder);
     throw EDatabaseError(where + " in folder " + folder +
-                         " cannot be read: " + std::strerror(errno));
+                         " cannot be read: " + ReadFailure(path, error));
   }
   auto damaged = [&](const std::string& what) {
     return EDatabaseError(where + " in folder " + folder + " is not a valid Paradox table (" +

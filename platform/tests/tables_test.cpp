@@ -1,9 +1,15 @@
 #include "platform/Tables.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -215,6 +221,12 @@ TEST(TablesTest, DamagedHeadersAreRefused) {
       {"header beyond the end", {{0x02, std::string("\x00\x7F", 2)}}, "shorter than its header"},
       {"field count beyond the header", {{0x22, "\xE7"}}, "bad field count"},
       {"no field", {{0x21, std::string(2, '\0')}}, "bad field count"},
+      {"record of no size", {{0x00, std::string(2, '\0')}}, "no record size"},
+      {"blocks of no size", {{0x05, std::string(1, '\0')}}, "no block size"},
+      // An empty table: no record, no block.
+      {"blocks of no size, and none in the file",
+       {{0x05, std::string(1, '\0')}, {0x06, std::string(4, '\0')}, {0x0C, std::string(6, '\0')}},
+       "no block size"},
       {"number field", {{fieldInfo, "\x06"}}, "field 1 is not an alpha field"},
       {"field of no size", {{fieldInfo + 3, std::string(1, '\0')}}, "field 2 has no size"},
       {"fields longer than the record", {{fieldInfo + 1, "\x02"}}, "bad record layout"},
@@ -248,6 +260,44 @@ TEST(TablesTest, FieldCountBeyondTheHeaderOfADefaultTable) {
   EXPECT_EQ(DatabaseError([] { OpenTable("Quillet", "Cuephrases.db"); }),
             "Table \"Cuephrases.db\" of alias Quillet in folder " + dir.Path() +
                 " is not a valid Paradox table (bad field count)");
+}
+
+// Anything but a regular file under a table's name is refused at once, as a file that
+// cannot be read: a named pipe whose writer never writes would hang the start-up, and the
+// read layer's "Permission denied" would send the user after the wrong fault.
+TEST(TablesTest, TablesThatAreNotRegularFilesAreRefused) {
+  alarm(60);  // an open or a read that waits fails the test instead of hanging it
+  TempDir dir;
+  ScopedEnv alias("DBE_ALIAS_Test", dir.Path().c_str());
+  ASSERT_EQ(mkdir(dir.File("folder.db").c_str(), 0755), 0);
+  ASSERT_EQ(mkfifo(dir.File("pipe.db").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(dir.File("idle-writer.db").c_str(), 0600), 0);
+  const int idleWriter = open(dir.File("idle-writer.db").c_str(), O_RDWR);
+  ASSERT_GE(idleWriter, 0);
+  ASSERT_EQ(symlink("/dev/zero", dir.File("device.db").c_str()), 0);
+  const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(socketFd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", dir.File("socket.db").c_str());
+  ASSERT_EQ(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+  for (const char* name : {"folder.db", "pipe.db", "idle-writer.db", "device.db", "socket.db"}) {
+    EXPECT_EQ(DatabaseError([&] { OpenTable("Test", name); }),
+              "Table \"" + std::string(name) + "\" of alias Test in folder " + dir.Path() +
+                  " cannot be read: not a regular file");
+  }
+  close(idleWriter);
+  close(socketFd);
+  alarm(0);
+
+  // A regular file that cannot be read is a permission problem still.
+  if (geteuid() == 0) return;  // permission bits do not stop root
+  MakeTable(dir.Path(), "locked.db", "K\na\n");
+  ASSERT_EQ(chmod(dir.File("locked.db").c_str(), 0), 0);
+  EXPECT_EQ(DatabaseError([] { OpenTable("Test", "locked.db"); }),
+            "Table \"locked.db\" of alias Test in folder " + dir.Path() +
+                " cannot be read: Permission denied");
 }
 
 TEST(TablesTest, ClosedTableRefusesWork) {
