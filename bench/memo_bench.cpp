@@ -1,5 +1,6 @@
 // Loading a text into the memo widget and laying out all of it, at the width of
-// Ternwick's memo, for texts of three kinds: prose, one word with no space, dots only.
+// Ternwick's memo, for texts of four kinds: prose, runs of 1,000 letters between spaces,
+// one word with no space, dots only.
 // Run offscreen; the laid-out line count is reported per text.
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,15 @@ std::string OneWord(size_t bytes) {
   std::string text;
   for (size_t k = 0; text.size() < bytes; ++k)
     text += benchtexts::VocabularyWord(k % benchtexts::kVocabularySize);
+  text.resize(bytes);
+  return text;
+}
+
+// The worst text that keeps word wrapping: every run just under kLongestWordWrappedRun.
+std::string Runs(size_t bytes) {
+  const std::string run = OneWord(1000) + ' ';
+  std::string text;
+  while (text.size() < bytes) text += run;
   text.resize(bytes);
   return text;
 }
@@ -66,6 +76,9 @@ void LoadAndLayOut(benchmark::State& state, std::string (*make)(size_t)) {
 void BM_MemoProse(benchmark::State& state) {
   LoadAndLayOut(state, Prose);
 }
+void BM_MemoRuns(benchmark::State& state) {
+  LoadAndLayOut(state, Runs);
+}
 void BM_MemoOneWord(benchmark::State& state) {
   LoadAndLayOut(state, OneWord);
 }
@@ -74,6 +87,7 @@ void BM_MemoDots(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MemoProse)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoRuns)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoOneWord)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoDots)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 

@@ -26,7 +26,7 @@ std::string NormalizeLineBreaks(const std::string& fileBytes) {
   return text;
 }
 
-std::string LoadMemoText(const std::string& path) {
+std::string ReadMemoFile(const std::string& path) {
   const int fd = OpenForReading(path);
   if (fd < 0) throw EFOpenError(path);
   std::string bytes;
@@ -42,11 +42,11 @@ std::string LoadMemoText(const std::string& path) {
     bytes.append(chunk, static_cast<size_t>(got));
   }
   close(fd);
-  return NormalizeLineBreaks(bytes);
+  return bytes;
 }
 
 void SaveMemoText(const std::string& path, const std::string& text) {
-  const int fd = OpenForWriting(path, WriteAccess::AnyWritable);
+  const int fd = OpenForWriting(path, WriteAccess::ChosenFile);
   if (fd < 0) throw EFCreateError(path);
   size_t done = 0;
   while (done < text.size()) {

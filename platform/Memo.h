@@ -8,8 +8,9 @@ namespace platform {
 // The text of a file as a memo holds it: every CR LF, lone CR and lone LF becomes CR LF.
 std::string NormalizeLineBreaks(const std::string& fileBytes);
 
-// Reads a whole file for a memo; raises EFOpenError ("Cannot open file %s") on failure.
-std::string LoadMemoText(const std::string& path);
+// The bytes of a whole file, as they stand; raises EFOpenError ("Cannot open file %s") on
+// failure.
+std::string ReadMemoFile(const std::string& path);
 
 // Writes a memo's text exactly as it stands; raises EFCreateError on failure.
 void SaveMemoText(const std::string& path, const std::string& text);
@@ -18,7 +19,10 @@ class Memo {
  public:
   virtual ~Memo() = default;
   virtual void Clear() = 0;
-  virtual void LoadFromFile(const std::string& path) = 0;  // CR LF normalisation
+  // The text of the file at `path`, read with ReadMemoFile.
+  void LoadFromFile(const std::string& path) { LoadFromBytes(ReadMemoFile(path)); }
+  // The text of a file's bytes that the caller has read: every line break becomes CR LF.
+  virtual void LoadFromBytes(const std::string& fileBytes) = 0;
   virtual void SaveToFile(const std::string& path) const = 0;
   virtual std::string Text() const = 0;  // Windows-1252 bytes, CR LF line breaks
 };
@@ -27,7 +31,9 @@ class Memo {
 class TextMemo : public Memo {
  public:
   void Clear() override { text_.clear(); }
-  void LoadFromFile(const std::string& path) override { text_ = LoadMemoText(path); }
+  void LoadFromBytes(const std::string& fileBytes) override {
+    text_ = NormalizeLineBreaks(fileBytes);
+  }
   void SaveToFile(const std::string& path) const override { SaveMemoText(path, text_); }
   std::string Text() const override { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }

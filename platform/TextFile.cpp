@@ -44,6 +44,34 @@ int OpenRegularFile(const std::string& path, int flags, mode_t mode, struct stat
   return -1;
 }
 
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+enum class Link {
+  None,      // no symbolic link at the name
+  Followed,  // a link a chosen file is written through
+  Planted,   // a link of another user in a sticky folder that everybody may write
+};
+
+// What stands at `path`, for a write to a file the user chose. A link that another user made
+// in a sticky folder that everybody may write (such as /tmp) would lead the write to a file
+// of the user's that they never chose, so it is not followed: the kernel's
+// protected_symlinks rule, kept also where that is switched off. Nobody else can replace a
+// link that is followed, since the sticky bit lets only its owner and the folder's owner
+// remove it.
+Link ClassifyLink(const std::string& path) {
+  struct stat link;
+  struct stat folder;
+  if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return Link::None;
+  if (stat(FolderOf(path).c_str(), &folder) != 0) return Link::Planted;
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  if (shared && link.st_uid != geteuid() && link.st_uid != folder.st_uid) return Link::Planted;
+  return Link::Followed;
+}
+
 }  // namespace
 
 TextFile::TextFile(std::string path) : path_(std::move(path)) {}
@@ -68,10 +96,25 @@ int OpenForReading(const std::string& path) {
 int OpenForWriting(const std::string& path, WriteAccess access) {
   const bool ownFileOnly = access == WriteAccess::OwnFileOnly;
   // No O_TRUNC: the file is emptied only once it has passed every check below.
-  // O_NOFOLLOW: a symbolic link planted under the name is refused, never written through.
+  // O_NOFOLLOW: a symbolic link planted under a fixed name is refused, never written through.
   struct stat info;
-  const int fd =
-      OpenRegularFile(path, O_WRONLY | O_CREAT | O_NOFOLLOW, ownFileOnly ? 0600 : 0666, info);
+  int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_NOFOLLOW, ownFileOnly ? 0600 : 0666, info);
+  // Kernels refuse a link here with ELOOP or, in a sticky folder, with EACCES: what stands
+  // at the name decides whether a chosen file's link is followed.
+  if (fd < 0 && !ownFileOnly) {
+    const int refused = errno;
+    switch (ClassifyLink(path)) {
+      case Link::None:
+        errno = refused;
+        break;
+      case Link::Followed:
+        fd = OpenRegularFile(path, O_WRONLY | O_CREAT, 0666, info);
+        break;
+      case Link::Planted:
+        errno = EACCES;
+        break;
+    }
+  }
   if (fd < 0) return -1;
   int error = 0;
   if (ownFileOnly && (info.st_uid != geteuid() || info.st_nlink != 1)) {

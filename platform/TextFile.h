@@ -9,11 +9,15 @@
 
 namespace platform {
 
-// Which existing file a write may replace. A file at a fixed path in a folder that every
-// user can write (the analysis report) must be the user's own: anybody could have made it.
+// Which file a write may replace. A file the user names is written where the user's own
+// symbolic link leads, as editors do. A file at a fixed path in a folder that every user can
+// write (the analysis report) must be the user's own: anybody could have made it, or planted
+// a link under its name.
 enum class WriteAccess {
-  AnyWritable,  // any regular file the user may write
-  OwnFileOnly,  // only a regular file of the user's own, with no other name; kept private
+  ChosenFile,   // any regular file the user may write, also at the end of a symbolic link
+                // (but not one that another user made in a sticky folder, such as /tmp)
+  OwnFileOnly,  // never through a link; only a regular file of the user's own, with no
+                // other name; kept private
 };
 
 class TextFile {
@@ -26,11 +30,11 @@ class TextFile {
   // Opens the file for reading from its first byte. Anything but a regular file (a
   // folder, a named pipe, a device) is "File access denied".
   void Reset();
-  // Creates or empties the file for writing. A symbolic link in the last path component
-  // and anything but a regular file are "File access denied", and are left as they were.
-  // With OwnFileOnly, so is a file of another user or with more than one name, and the
-  // file is made readable and writable by its owner only.
-  void Rewrite(WriteAccess access = WriteAccess::AnyWritable);
+  // Creates or empties the file for writing. Anything but a regular file (also where a
+  // link leads) is "File access denied", and is left as it was. With OwnFileOnly, so is a
+  // symbolic link in the last path component and a file of another user or with more than
+  // one name, and the file is made readable and writable by its owner only.
+  void Rewrite(WriteAccess access = WriteAccess::ChosenFile);
 
   // Byte-wise reading: the file ends at its last byte or at its first byte 26, whichever
   // comes first. At the end ReadChar yields 26 and does not move.
@@ -62,10 +66,11 @@ class TextFile {
 // without a writer is refused at once instead of hanging the program.
 int OpenForReading(const std::string& path);
 
-// Creates or empties a regular file for writing, never through a symbolic link: the
-// descriptor, or -1 with errno set (ELOOP for a link, EISDIR for a folder, EACCES for
-// anything else that is not a regular file and, with OwnFileOnly, for a file of another
-// user). A refused target is neither emptied nor written.
+// Creates or empties a regular file for writing: the descriptor, or -1 with errno set
+// (EISDIR for a folder, EACCES for anything else that is not a regular file and for a link
+// of another user in a sticky folder; with OwnFileOnly, ELOOP for a symbolic link and EACCES
+// for a file of another user or with a second name). A refused target is neither emptied
+// nor written.
 int OpenForWriting(const std::string& path, WriteAccess access);
 
 // Ignores the signals that a write can raise (SIGPIPE for a pipe whose reader has gone,

@@ -4,8 +4,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <algorithm>
 
 #include "platform/Cp1252.h"
 
@@ -19,17 +20,25 @@ QString FromCp1252(const std::string& bytes) {
 }
 
 // Whether `text` holds a run of more than kLongestWordWrappedRun characters with no line
-// break opportunity, as Qt's line breaking finds them.
+// break opportunity, as Qt's line breaking finds them. A paragraph separator ending a run
+// is not counted: the block that Qt lays out does not hold it.
 bool HasLongUnbreakableRun(const QString& text) {
   if (text.size() <= kLongestWordWrappedRun) return false;
   QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-  qsizetype last = 0;
+  qsizetype last = 0;  // the end of the text is a boundary too
   for (qsizetype next = breaks.toNextBoundary(); next >= 0; next = breaks.toNextBoundary()) {
-    if (next - last > kLongestWordWrappedRun) return true;
+    const qsizetype runEnd = text[next - 1] == QChar::ParagraphSeparator ? next - 1 : next;
+    if (runEnd - last > kLongestWordWrappedRun) return true;
     last = next;
   }
-  return text.size() - last > kLongestWordWrappedRun;
+  return false;
 }
+
+// How far the check after an edit looks on each side of the added text: far enough that a
+// run through the edit longer than kLongestWordWrappedRun shows more than that many of its
+// characters, and a few more so that the breaks near the window's edges, which Qt finds
+// from neighbouring characters, are the same as in the whole text.
+constexpr int kEditMargin = kLongestWordWrappedRun + 1 + 16;
 
 }  // namespace
 
@@ -48,25 +57,34 @@ MemoWidget::MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 // Qt's word-boundary line breaking rescans the rest of a run with no break opportunity for
-// every line it breaks out of it: time quadratic in the run's length (a minute for a
-// one-word text of a megabyte). Breaking anywhere is linear. So a text that holds a run
-// longer than a window line shows (kLongestWordWrappedRun characters: wider than a 4K
-// screen at the windows' fonts for all but the narrowest glyphs) is wrapped anywhere, its
-// prose included. Every other text keeps word wrapping, where runs longer than a line
-// still break at the edge and no run rescans more than a thousand characters a line
-// (under a second a megabyte at worst). A load chooses before the text goes in; typing,
-// pasting and dropping come here with the blocks they changed, before Qt lays them out
-// again. Word wrapping comes back with the next load or clear.
+// every line it breaks out of it: time quadratic in the run's length (0.7 s to lay out one
+// word of 100,000 letters, nearly four times that for twice the letters). Breaking anywhere
+// is linear. So a text that holds a run longer than a window line shows
+// (kLongestWordWrappedRun characters: wider than a 4K screen at the windows' fonts for all
+// but the narrowest glyphs) is wrapped anywhere, its prose included. Every other text keeps
+// word wrapping, where runs longer than a line still break at the edge and no run rescans
+// more than a thousand characters a line. memo_bench loads and lays out a megabyte of runs
+// of 1,000 letters between spaces, the worst text for word wrapping, in 0.31 s, and one of
+// prose in 0.24 s; wrapped anywhere, one word takes 0.19 s and dots 0.13 s; each about ten
+// times its time for 100,000 bytes. A load chooses before the text goes in; typing,
+// pasting and dropping come here before Qt lays the changed blocks out again. Only the
+// added text and kEditMargin characters on either side of it are looked at, so the check
+// after a keystroke costs the same in a long paragraph as in a short one. Word wrapping
+// comes back with the next load or clear.
 void MemoWidget::ChooseWrappingAfterEdit(int position, int, int charsAdded) {
   if (wordWrapMode() == QTextOption::WrapAnywhere) return;
-  const QTextBlock last = document()->findBlock(position + charsAdded);
-  for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
-    if (HasLongUnbreakableRun(block.text())) {
-      setWordWrapMode(QTextOption::WrapAnywhere);
-      return;
-    }
-    if (block == last) return;
-  }
+  QTextDocument* doc = document();
+  const int textEnd = doc->characterCount() - 1;  // before the final paragraph separator
+  int start = std::max(0, position - kEditMargin);
+  int end = std::min(textEnd, position + charsAdded + kEditMargin);
+  // Whole surrogate pairs only, so that the edges hold no half characters.
+  if (start > 0 && doc->characterAt(start).isLowSurrogate()) --start;
+  if (end < textEnd && doc->characterAt(end).isLowSurrogate()) ++end;
+  // A selection copies just the window, with U+2029 between blocks: a mandatory break.
+  QTextCursor window(doc);
+  window.setPosition(start);
+  window.setPosition(end, QTextCursor::KeepAnchor);
+  if (HasLongUnbreakableRun(window.selectedText())) setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
 void MemoWidget::Clear() {
@@ -74,8 +92,8 @@ void MemoWidget::Clear() {
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
-void MemoWidget::LoadFromFile(const std::string& path) {
-  SetText(LoadMemoText(path));
+void MemoWidget::LoadFromBytes(const std::string& fileBytes) {
+  SetText(fileBytes);
 }
 
 void MemoWidget::SaveToFile(const std::string& path) const {

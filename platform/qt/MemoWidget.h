@@ -18,8 +18,8 @@ class MemoWidget : public QPlainTextEdit, public Memo {
  public:
   explicit MemoWidget(QWidget* parent = nullptr);
   void Clear() override;
-  // "Cannot open file %s" when the file cannot be read; every line break becomes CR LF.
-  void LoadFromFile(const std::string& path) override;
+  // Every line break becomes CR LF.
+  void LoadFromBytes(const std::string& fileBytes) override;
   // "Cannot create file %s"; the text exactly as Text() gives it.
   void SaveToFile(const std::string& path) const override;
   std::string Text() const override;  // CR LF line breaks
@@ -31,7 +31,7 @@ class MemoWidget : public QPlainTextEdit, public Memo {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
-  // After an edit: wraps anywhere once a changed block holds a run without a break
+  // After an edit: wraps anywhere once the text around it holds a run without a break
   // opportunity too long to lay out at word boundaries in linear time.
   void ChooseWrappingAfterEdit(int position, int charsRemoved, int charsAdded);
 };

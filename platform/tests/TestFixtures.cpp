@@ -71,6 +71,36 @@ ProgramRun RunProgram(const std::vector<std::string>& argv) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errorsPath)};
 }
 
+pid_t StartChild(const std::function<int()>& body, std::optional<rlim_t> fileSizeLimit) {
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child > 0) return child;
+  if (fileSizeLimit) {
+    const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+  }
+  // An exception must not carry the child on into the parent's tests, and _exit runs none
+  // of the parent's exit handlers.
+  int result = 126;
+  try {
+    result = body();
+  } catch (...) {
+  }
+  _exit(result);
+}
+
+int WaitForChild(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int RunInChild(const std::function<int()>& body, std::optional<rlim_t> fileSizeLimit) {
+  return WaitForChild(StartChild(body, fileSizeLimit));
+}
+
 ScopedEnv::ScopedEnv(const std::string& name, const char* value) : name_(name) {
   if (const char* previous = std::getenv(name.c_str())) previous_ = previous;
   if (value)

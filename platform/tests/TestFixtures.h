@@ -1,6 +1,10 @@
 // Helpers shared by the tests: temporary folders, files and Paradox fixtures.
 #pragma once
 
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +35,15 @@ struct ProgramRun {
   std::string errors;
 };
 ProgramRun RunProgram(const std::vector<std::string>& argv);
+
+// Starts `body` in a child process, which first takes `fileSizeLimit` (RLIMIT_FSIZE) when
+// given, and ends with body's result as its exit status (126 when body throws); the parent
+// goes on at once.
+pid_t StartChild(const std::function<int()>& body, std::optional<rlim_t> fileSizeLimit = {});
+// Waits for a child of StartChild: its exit status, or 128 plus the signal that ended it.
+int WaitForChild(pid_t child);
+// StartChild, then WaitForChild.
+int RunInChild(const std::function<int()>& body, std::optional<rlim_t> fileSizeLimit = {});
 
 // Sets (or, with nullptr, removes) an environment variable for the life of the object.
 class ScopedEnv {

@@ -80,7 +80,7 @@ TEST(MemoTest, FailuresNameTheFile) {
   }
   // A named pipe can be neither loaded nor saved to, and neither waits.
   ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
-  EXPECT_THROW(platform::LoadMemoText(dir.File("pipe")), platform::EFOpenError);
+  EXPECT_THROW(platform::ReadMemoFile(dir.File("pipe")), platform::EFOpenError);
   EXPECT_THROW(platform::SaveMemoText(dir.File("pipe"), "text"), platform::EFCreateError);
 }
 

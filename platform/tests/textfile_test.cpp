@@ -2,11 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -106,13 +104,26 @@ TEST(TextFileTest, OpenErrors) {
       {"reset of a folder", [&] { TextFile(dir.File("folder")).Reset(); }, 5},
       {"rewrite of a folder", [&] { TextFile(dir.File("folder")).Rewrite(); }, 5},
       {"rewrite in a missing folder", [&] { TextFile(dir.File("none/f")).Rewrite(); }, 3},
-      {"rewrite through a symbolic link", [&] { TextFile(dir.File("link")).Rewrite(); }, 5},
+      {"rewrite of a fixed name through a symbolic link",
+       [&] { TextFile(dir.File("link")).Rewrite(platform::WriteAccess::OwnFileOnly); }, 5},
       {"erase of a missing file", [&] { platform::EraseFile(dir.File("none")); }, 2},
       {"erase of a folder", [&] { platform::EraseFile(dir.File("folder")); }, 5},
       {"read of a closed file", [&] { TextFile(dir.File("target")).ReadChar(); }, 103},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorCode(c.body), c.code) << c.what;
   EXPECT_EQ(ReadFile(dir.File("target")), "keep");  // the link's target is untouched
+
+  // A file the user chose is written where the user's link leads; the link stays a link.
+  TextFile chosen(dir.File("link"));
+  chosen.Rewrite();
+  chosen.Write("new");
+  chosen.Close();
+  EXPECT_EQ(ReadFile(dir.File("target")), "new");
+  platform::SaveMemoText(dir.File("link"), "saved");
+  EXPECT_EQ(ReadFile(dir.File("target")), "saved");
+  struct stat info;
+  ASSERT_EQ(lstat(dir.File("link").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
 }
 
 // What stands at a path: its kind, owner, size and, for a regular file, its bytes. A
@@ -131,8 +142,7 @@ std::string Fingerprint(const std::string& path) {
 pid_t StartPipeReader(const std::string& path, int bytes) {
   int ready[2];
   if (pipe(ready) != 0) return -1;
-  const pid_t child = fork();
-  if (child == 0) {
+  const pid_t child = fixtures::StartChild([&] {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
     (void)!write(ready[1], "x", 1);
     char buffer[16];
@@ -141,8 +151,8 @@ pid_t StartPipeReader(const std::string& path, int bytes) {
       if (n > 0) got += static_cast<int>(n);
       usleep(10000);
     }
-    _exit(0);
-  }
+    return 0;
+  });
   char byte;
   (void)!read(ready[0], &byte, 1);
   close(ready[0]);
@@ -173,14 +183,31 @@ TEST(TextFileTest, WriteTargetsThatAreNotRegularFiles) {
   mkdir(dir.File("sticky").c_str(), 0755);
   chmod(dir.File("sticky").c_str(), 01777);
   WriteFile(dir.File("sticky/theirs"), "another user's file");
+  // Without the sticky bit the kernel lets the file be opened: the uid check alone refuses.
+  mkdir(dir.File("open").c_str(), 0755);
+  chmod(dir.File("open").c_str(), 0777);
+  WriteFile(dir.File("open/theirs"), "another user's file");
+  // Links in the sticky folder to a file of the user's: one the user made, one of another.
+  WriteFile(dir.File("mine"), "the user's own file");
+  symlink(dir.File("mine").c_str(), dir.File("sticky/my-link").c_str());
+  symlink(dir.File("mine").c_str(), dir.File("sticky/their-link").c_str());
   if (root) {
     ASSERT_EQ(chown(dir.File("sticky/theirs").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(dir.File("open/theirs").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(lchown(dir.File("sticky/their-link").c_str(), 65534, 65534), 0);
   }
   WriteFile(dir.File("named-twice"), "one file, two names");
   ASSERT_EQ(link(dir.File("named-twice").c_str(), dir.File("second-name").c_str()), 0);
   WriteFile(dir.File("regular"), "an older, longer text");
 
-  const auto any = platform::WriteAccess::AnyWritable;
+  symlink(dir.File("pipe").c_str(), dir.File("link-to-pipe").c_str());
+  symlink("/dev/null", dir.File("link-to-device").c_str());
+  symlink(dir.File("socket").c_str(), dir.File("link-to-socket").c_str());
+  symlink(dir.File("sticky").c_str(), dir.File("link-to-folder").c_str());
+  WriteFile(dir.File("link-target"), "where a link leads");
+  symlink(dir.File("link-target").c_str(), dir.File("link-to-file").c_str());
+
+  const auto any = platform::WriteAccess::ChosenFile;
   const auto own = platform::WriteAccess::OwnFileOnly;
   struct Case {
     const char* kind;
@@ -198,12 +225,28 @@ TEST(TextFileTest, WriteTargetsThatAreNotRegularFiles) {
       {"device", "/dev/null", {any, own}, true},
       {"socket", dir.File("socket"), {any, own}, true},
       {"file with a second name", dir.File("second-name"), {own}, true},
+      // A chosen file's link is followed, so what it leads to decides; a fixed name's link
+      // is refused whatever it leads to.
+      {"link to a named pipe", dir.File("link-to-pipe"), {any, own}, true},
+      {"link to a device", dir.File("link-to-device"), {any, own}, true},
+      {"link to a socket", dir.File("link-to-socket"), {any, own}, true},
+      {"link to a folder", dir.File("link-to-folder"), {any, own}, true},
+      {"link to a regular file, as a fixed name", dir.File("link-to-file"), {own}, true},
       {"regular file", dir.File("regular"), {any, own}, false},
   };
   // Only root can give a file to another user.
-  if (root)
+  if (root) {
     cases.push_back(
         {"file of another user in a sticky folder", dir.File("sticky/theirs"), {own}, true});
+    cases.push_back({"file of another user in a world-writable folder without the sticky bit",
+                     dir.File("open/theirs"),
+                     {own},
+                     true});
+    cases.push_back({"link of another user in a sticky folder, to a file of the user's",
+                     dir.File("sticky/their-link"),
+                     {any, own},
+                     true});
+  }
   const std::string text(1 << 20, 'x');  // more than a pipe holds
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -226,8 +269,13 @@ TEST(TextFileTest, WriteTargetsThatAreNotRegularFiles) {
       EXPECT_EQ(ReadFile(c.path), text);
     }
   }
+  EXPECT_EQ(ReadFile(dir.File("link-target")), "where a link leads");
+  EXPECT_EQ(ReadFile(dir.File("mine")), "the user's own file");
+  // The user's own link there is followed.
+  platform::SaveMemoText(dir.File("sticky/my-link"), "saved");
+  EXPECT_EQ(ReadFile(dir.File("mine")), "saved");
   kill(leavingReader, SIGKILL);
-  waitpid(leavingReader, nullptr, 0);
+  fixtures::WaitForChild(leavingReader);
   close(idleReader);
   close(socketFd);
   alarm(0);
@@ -251,7 +299,7 @@ TEST(TextFileTest, ReadsOnlyRegularFiles) {
                 file.Eof();
               }),
               5);
-    EXPECT_THROW(platform::LoadMemoText(path), platform::EFOpenError);
+    EXPECT_THROW(platform::ReadMemoFile(path), platform::EFOpenError);
   }
   close(idleWriter);
   alarm(0);
@@ -261,22 +309,19 @@ TEST(TextFileTest, ReadsOnlyRegularFiles) {
 // with an error instead of ending the process. Tried in a child, since the tests want the
 // default action that would make such a fault show.
 TEST(TextFileTest, WriteSignalsAreIgnored) {
-  const pid_t child = fork();
-  if (child == 0) {
-    platform::IgnoreWriteSignals();
-    int ends[2];
-    if (pipe(ends) != 0) _exit(2);
-    close(ends[0]);
-    const bool failed = write(ends[1], "x", 1) < 0 && errno == EPIPE;
-    _exit(failed && platform::InOutErrorMessage(platform::InOutErrorCode(EPIPE, "p")) ==
-                        "I/O error 32"
-              ? 0
-              : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(fixtures::RunInChild([] {
+              platform::IgnoreWriteSignals();
+              int ends[2];
+              if (pipe(ends) != 0) return 2;
+              close(ends[0]);
+              const bool failed = write(ends[1], "x", 1) < 0 && errno == EPIPE;
+              return failed && platform::InOutErrorMessage(platform::InOutErrorCode(EPIPE, "p")) ==
+                                   "I/O error 32"
+                         ? 0
+                         : 1;
+            }),
+            0)
+      << "128 + n: the child died of signal n";
 }
 
 TEST(TextFileTest, ReadOnlyTargets) {
@@ -290,28 +335,31 @@ TEST(TextFileTest, ReadOnlyTargets) {
 }
 
 // A write beyond the room it has (here the file-size limit, as a full disk would) fails:
-// a small write stays in the buffer until Close, a large one fails at once.
+// a small write stays in the buffer until Close, a large one fails at once, and a memo that
+// cannot be saved whole is "Cannot create file".
 TEST(TextFileTest, WriteBeyondTheRoomFails) {
   TempDir dir;
-  const pid_t child = fork();
-  if (child == 0) {
-    platform::IgnoreWriteSignals();
-    const rlimit limit{4096, 4096};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
-    int result = 0;
-    TextFile small(dir.File("small"));
-    small.Rewrite();
-    small.Write(std::string(8192, 's'));
-    if (ErrorCode([&] { small.Close(); }) != 101) result |= 4;
-    TextFile large(dir.File("large"));
-    large.Rewrite();
-    if (ErrorCode([&] { large.Write(std::string(1 << 20, 'l')); }) != 101) result |= 8;
-    _exit(result);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const int result = fixtures::RunInChild(
+      [&] {
+        platform::IgnoreWriteSignals();
+        int result = 0;
+        TextFile small(dir.File("small"));
+        small.Rewrite();
+        small.Write(std::string(8192, 's'));
+        if (ErrorCode([&] { small.Close(); }) != 101) result |= 4;
+        TextFile large(dir.File("large"));
+        large.Rewrite();
+        if (ErrorCode([&] { large.Write(std::string(1 << 20, 'l')); }) != 101) result |= 8;
+        try {
+          platform::SaveMemoText(dir.File("memo"), std::string(8192, 'm'));
+          result |= 16;
+        } catch (const platform::EFCreateError& error) {
+          if (error.what() != "Cannot create file " + dir.File("memo")) result |= 16;
+        }
+        return result;
+      },
+      4096);
+  EXPECT_EQ(result, 0) << "4: small write, 8: large write, 16: memo; 128 + n: signal n";
 }
 
 // Byte-wise reading ends at the last byte or at the first byte 26; at the end ReadChar

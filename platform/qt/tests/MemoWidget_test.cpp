@@ -53,6 +53,15 @@ struct LaidOutMemo {
   MemoWidget memo;
 };
 
+// One paragraph of prose, longer than what an edit's check looks at on either side of it,
+// ending with a space.
+QByteArray LongProse() {
+  QByteArray prose;
+  while (prose.size() < 6000)
+    prose += "Os rios da regi\xE3o encheram depressa durante a noite chuvosa. ";
+  return prose;
+}
+
 bool InsideWord(const QString& text, int end) {
   return text[end - 1].isLetterOrNumber() && text[end].isLetterOrNumber();
 }
@@ -173,6 +182,92 @@ class MemoWidgetTest : public QObject {
              longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     memo.SetText(prose);
     QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  }
+
+  // An edit inside a long paragraph is checked against the text around it: a run it makes
+  // too long switches, whether it types over, deletes or pastes, and wherever in the run
+  // the edit falls. The paragraph is `before`, `selected` and `after` between long prose.
+  void WrapsAnywhereWhenAnEditInAParagraphMakesALongRun_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("selected");  // what the edit replaces
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QByteArray>("input");  // what is typed or pasted
+    QTest::addColumn<bool>("anywhere");
+    const auto x = [](int length) { return QByteArray(length, 'x'); };
+    QTest::newRow("letter typed over the space joining runs of 600")
+        << x(600) << QByteArray(" ") << x(600) << "typed" << QByteArray("y") << true;
+    QTest::newRow("space joining runs of 600 deleted")
+        << x(600) << QByteArray(" ") << x(600) << "deleted" << QByteArray() << true;
+    QTest::newRow("space joining runs of 1000 and 100 deleted")
+        << x(1000) << QByteArray(" ") << x(100) << "deleted" << QByteArray() << true;
+    QTest::newRow("space joining runs of 100 and 1000 deleted")
+        << x(100) << QByteArray(" ") << x(1000) << "deleted" << QByteArray() << true;
+    // 1,023 letters and the space after them: one short of the limit.
+    QTest::newRow("letter typed before a run of 1023")
+        << QByteArray() << QByteArray() << x(1023) << "typed" << QByteArray("y") << true;
+    QTest::newRow("prose holding a run of 1100 pasted")
+        << QByteArray() << QByteArray() << QByteArray() << "pasted"
+        << LongProse() + x(1100) + " " + LongProse() << true;
+    // 1,001 letters and the space after them: under the limit.
+    QTest::newRow("letter typed into a run of 1000")
+        << x(500) << QByteArray() << x(500) << "typed" << QByteArray("y") << false;
+    // 1,024 letters: the paragraph separator after them does not count.
+    QTest::newRow("letter typed ending a paragraph with 1024 letters")
+        << x(1023) << QByteArray() << QByteArray("\r\n") << "typed" << QByteArray("y") << false;
+  }
+  void WrapsAnywhereWhenAnEditInAParagraphMakesALongRun() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, selected);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, how);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, anywhere);
+    const QByteArray prose = LongProse();
+    LaidOutMemo laidOut((prose + before + selected + after + " " + prose).toStdString());
+    MemoWidget& memo = laidOut.memo;
+    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextCursor cursor(memo.document());
+    cursor.setPosition(prose.size() + before.size());
+    cursor.setPosition(prose.size() + before.size() + selected.size(), QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+    if (how == "typed") {
+      Type(&memo, QString::fromLatin1(input));
+    } else if (how == "deleted") {
+      QTest::keyClick(&memo, Qt::Key_Delete);
+    } else {
+      QGuiApplication::clipboard()->setText(QString::fromLatin1(input));
+      memo.paste();
+    }
+    QCOMPARE(QByteArray::fromStdString(memo.Text()), prose + before + input + after + " " + prose);
+    QCOMPARE(memo.wordWrapMode(),
+             anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  }
+
+  // Only the text around an edit is looked at, so a keystroke in a paragraph of 1.6 MB
+  // costs the check no more than one in a short paragraph. A run of 2,000 letters that no
+  // check has seen (put in with the document's signals blocked) stands for the rest of the
+  // paragraph: a letter typed far from it keeps word wrapping, one typed next to it does not.
+  void ChecksOnlyTheTextAroundAnEdit() {
+    QByteArray prose;
+    while (prose.size() < 1'600'000) prose += LongProse();
+    MemoWidget memo;
+    memo.SetText(prose.toStdString());
+    QTextCursor cursor(memo.document());
+    {
+      const QSignalBlocker unchecked(memo.document());
+      cursor.insertText(QString(2000, 'x'));
+    }
+    const int middle = 800'000;
+    cursor.setPosition(middle);
+    memo.setTextCursor(cursor);
+    Type(&memo, "a");
+    QCOMPARE(memo.document()->characterAt(middle), QChar('a'));
+    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    cursor.setPosition(2000);
+    memo.setTextCursor(cursor);
+    Type(&memo, "x");
+    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
   }
 
   void LoadsAndSavesFiles() {
