@@ -51,8 +51,9 @@ void SelectSentences();
 // through a symbolic link; the report is readable and writable by its owner only.
 void WriteDebugReport();
 // The summary text through "_sum_temp.txt" in the current directory into `summary`,
-// erasing the file afterwards. When the file cannot be written, `summary` keeps its text
-// and the partly written file is removed.
+// erasing the file afterwards (a platform::TemporaryFile: a new private file of the run's
+// own, read back through the open file). When the file cannot be written, `summary` keeps
+// its text and no file is left.
 void ShowSummary(platform::Memo& summary);
 
 }  // namespace summarizer

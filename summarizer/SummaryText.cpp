@@ -1,9 +1,7 @@
-#include <unistd.h>
-
 #include <string>
 
 #include "analysis/AnalysisLists.h"
-#include "platform/TextFile.h"
+#include "platform/TemporaryFile.h"
 #include "summarizer/SummarizerCore.h"
 
 namespace summarizer {
@@ -20,45 +18,38 @@ void AppendSentenceBody(const std::string& text, std::string& out) {
   out += ". ";
 }
 
-// Writes the summary text of the selected sentences to "_sum_temp.txt".
-void WriteSummaryFile() {
-  platform::TextFile file(kTempSummaryFileName);
-  file.Rewrite();
-  try {
-    bool first = true;
-    bool pendingBreak = false;
-    std::string piece;
-    for (const analysis::frase* s = analysis::SentenceList; s; s = s->next) {
-      if (s->selected) {
-        piece.clear();
-        if (first)
-          piece = "\t";
-        else if (pendingBreak)
-          piece = "\r\n\t";
-        pendingBreak = false;
-        AppendSentenceBody(s->text, piece);
-        file.Write(piece);
-        first = false;
-      }
-      if (s->endsParagraph) pendingBreak = true;
+// The summary text of the selected sentences.
+std::string SummaryText() {
+  std::string text;
+  bool first = true;
+  bool pendingBreak = false;
+  for (const analysis::frase* s = analysis::SentenceList; s; s = s->next) {
+    if (s->selected) {
+      if (first)
+        text += '\t';
+      else if (pendingBreak)
+        text += "\r\n\t";
+      pendingBreak = false;
+      AppendSentenceBody(s->text, text);
+      first = false;
     }
-    file.Close();
-  } catch (...) {
-    // A full disk or a file-size limit leaves no partial temporary file behind.
-    unlink(kTempSummaryFileName);
-    throw;
+    if (s->endsParagraph) pendingBreak = true;
   }
+  return text;
 }
 
 }  // namespace
 
 void ShowSummary(platform::Memo& summary) {
-  WriteSummaryFile();
+  // The current directory may be a folder that other users and other runs share: the run
+  // writes a new file of its own there and reads the summary back from that file.
+  platform::TemporaryFile file(kTempSummaryFileName);
+  file.Write(SummaryText());
 
   // The memo is cleared only now, so a file that could not be written leaves its text.
   summary.Clear();
-  summary.LoadFromFile(kTempSummaryFileName);
-  platform::EraseFile(kTempSummaryFileName);
+  summary.LoadFromBytes(file.ReadBack());
+  file.Erase();
 }
 
 }  // namespace summarizer
