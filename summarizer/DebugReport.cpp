@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <string>
 
 #include "analysis/AnalysisLists.h"
@@ -7,7 +9,11 @@
 
 namespace summarizer {
 
-std::string ReportPath = kReportPath;
+std::string DefaultReportPath() {
+  return "/tmp/debug-" + std::to_string(geteuid()) + ".txt";
+}
+
+std::string ReportPath = DefaultReportPath();
 
 namespace {
 

@@ -13,7 +13,6 @@ inline constexpr int kMapRows = 14;
 inline constexpr int kMapColumns = 14;
 inline constexpr const char* kMapFileName = "pesos.dat";
 inline constexpr const char* kTempSummaryFileName = "_sum_temp.txt";
-inline constexpr const char* kReportPath = "/tmp/debug.txt";
 
 struct MapCell {
   double weights[8] = {};
@@ -24,7 +23,10 @@ struct MapCell {
 extern MapCell Map[kMapRows][kMapColumns];
 extern double InputVector[8];
 
-// Where WriteDebugReport writes: always kReportPath in the program; tests point it
+// The analysis report's fixed path: "/tmp/debug-UID.txt" with the user's numeric id, so
+// that every user of the machine has a report of their own in the shared folder.
+std::string DefaultReportPath();
+// Where WriteDebugReport writes: always DefaultReportPath() in the program; tests point it
 // elsewhere.
 extern std::string ReportPath;
 

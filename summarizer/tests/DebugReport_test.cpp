@@ -18,7 +18,7 @@ namespace {
 class DebugReportTest : public ::testing::Test {
  protected:
   void SetUp() override { summarizer::ReportPath = dir_.File("debug.txt"); }
-  void TearDown() override { summarizer::ReportPath = summarizer::kReportPath; }
+  void TearDown() override { summarizer::ReportPath = summarizer::DefaultReportPath(); }
 
   static void AddWord(const std::string& word, double frequency) {
     analysis::CountWord(word);
@@ -159,13 +159,32 @@ TEST_F(DebugReportTest, RefusesWhatAnotherUserLeft) {
   alarm(0);
 
   if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
-  ASSERT_EQ(chmod(dir_.Path().c_str(), 01777), 0);
-  fixtures::WriteFile(summarizer::ReportPath, "their report");
-  ASSERT_EQ(chmod(summarizer::ReportPath.c_str(), 0666), 0);
-  ASSERT_EQ(chown(summarizer::ReportPath.c_str(), 65534, 65534), 0);
-  EXPECT_EQ(coretest::ErrorMessage<platform::EInOutError>(summarizer::WriteDebugReport),
-            "File access denied");
-  EXPECT_EQ(fixtures::ReadFile(summarizer::ReportPath), "their report");
+  // In a sticky folder the kernel refuses the open already; without the sticky bit only the
+  // program's own check does.
+  for (mode_t folderMode : {01777, 0777}) {
+    SCOPED_TRACE(folderMode & 01000 ? "sticky folder" : "folder without the sticky bit");
+    ASSERT_EQ(chmod(dir_.Path().c_str(), folderMode), 0);
+    fixtures::WriteFile(summarizer::ReportPath, "their report");
+    ASSERT_EQ(chmod(summarizer::ReportPath.c_str(), 0666), 0);
+    ASSERT_EQ(chown(summarizer::ReportPath.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(coretest::ErrorMessage<platform::EInOutError>(summarizer::WriteDebugReport),
+              "File access denied");
+    EXPECT_EQ(fixtures::ReadFile(summarizer::ReportPath), "their report");
+    unlink(summarizer::ReportPath.c_str());
+  }
+}
+
+// Every user has a report path of their own in the shared folder, so that one user's report
+// never locks another out.
+TEST_F(DebugReportTest, ReportPathPerUser) {
+  EXPECT_EQ(summarizer::DefaultReportPath(), "/tmp/debug-" + std::to_string(geteuid()) + ".txt");
+  if (geteuid() != 0) GTEST_SKIP() << "only root can become another user";
+  const std::string expected = "/tmp/debug-65534.txt";
+  EXPECT_EQ(fixtures::RunInChild([&] {
+              if (setgid(65534) != 0 || setuid(65534) != 0) return 2;
+              return summarizer::DefaultReportPath() == expected ? 0 : 1;
+            }),
+            0);
 }
 
 TEST_F(DebugReportTest, FileErrors) {

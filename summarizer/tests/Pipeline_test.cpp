@@ -81,7 +81,7 @@ TEST(PipelineTest, PortugueseTextToReportAndSummary) {
   summarizer::ShowSummary(summary);
   analysis::FreeAnalysis();
 
-  summarizer::ReportPath = summarizer::kReportPath;
+  summarizer::ReportPath = summarizer::DefaultReportPath();
   summarizer::CompressionRate = 0.0;
   coretest::ClearMap();
   EXPECT_EQ(fixtures::ReadFile(dir.File("debug.txt")), Expected("pipeline_report.txt"));

@@ -74,7 +74,7 @@ class QuilletSession {
 
   ~QuilletSession() {
     form.reset();
-    summarizer::ReportPath = summarizer::kReportPath;
+    summarizer::ReportPath = summarizer::DefaultReportPath();
     std::filesystem::current_path(previousDirectory_);
   }
 
