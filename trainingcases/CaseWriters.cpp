@@ -31,12 +31,7 @@ void WriteCaseFile(const analysis::frase* sentences, const FeatureSelection& sel
   // On an error the destructors close the case file first, then the class file.
   platform::TextFile classFile(classPath);
   classFile.Reset();
-  // Emptying the case file would destroy the classes before they are read.
-  std::error_code ignored;
-  if (std::filesystem::equivalent(classPath, casePath, ignored)) {
-    throw platform::Exception("The class file and the file for the training cases are the same: " +
-                              casePath);
-  }
+  RefuseCaseFileAt(classPath, "class file", casePath);
   platform::TextFile caseFile(casePath);
   caseFile.Rewrite();
 
@@ -61,6 +56,15 @@ void WriteCaseFile(const analysis::frase* sentences, const FeatureSelection& sel
 }
 
 }  // namespace
+
+void RefuseCaseFileAt(const std::string& path, const char* what, const std::string& casePath) {
+  // Both names are followed to their files, as opening them does.
+  std::error_code ignored;
+  if (std::filesystem::equivalent(path, casePath, ignored)) {
+    throw platform::Exception(std::string("The ") + what +
+                              " and the file for the training cases are the same: " + casePath);
+  }
+}
 
 std::string ReadClassToken(platform::TextFile& classFile) {
   std::string token;

@@ -13,6 +13,11 @@ struct FeatureSelection {
   bool feature[8] = {};
 };
 
+// Raises platform::Exception "The <what> and the file for the training cases are the same:
+// <casePath>" when `casePath` names the file at `path` by any name (another spelling, a hard
+// or a symbolic link): emptying the case file would destroy that file before it is read.
+void RefuseCaseFileAt(const std::string& path, const char* what, const std::string& casePath);
+
 // The next class token of an open class file: the digits of the field up to the next
 // space (or the end), every other byte dropped.
 std::string ReadClassToken(platform::TextFile& classFile);

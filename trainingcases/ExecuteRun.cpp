@@ -23,6 +23,7 @@ enum Feature {
 
 void ExecuteRun(const std::string& text, analysis::LexicalTables& tables,
                 const RunSettings& settings, const analysis::ProgressNotify& notify) {
+  RefuseCaseFileAt(settings.textPath, "text file", settings.casePath);
   const bool* ticked = settings.selection.feature;
   analysis::AnalysisRun run;
   analysis::SplitSentences(text, tables.Table1, notify);

@@ -15,14 +15,16 @@ namespace trainingcases {
 inline constexpr const char* kNoSentenceMessage =
     "The text has no sentence to write as a training case.";
 
-// What the window hands a run: the ticks and the two paths, taken as they stand.
+// What the window hands a run: the ticks and the three paths, taken as they stand.
 struct RunSettings {
   FeatureSelection selection;  // CheckBox1 to CheckBox8
   bool quinlanFormat = false;  // CheckBox9
+  std::string textPath;        // Edit1, the file `text` was loaded from
   std::string classPath;       // Edit2
   std::string casePath;        // Edit3
 };
 
+// Refuses a case file that is the text file (RefuseCaseFileAt) before anything runs; then
 // ResetAnalysis, SplitSentences, ApplyStoplist, the gated feature steps, WriteCases or
 // WriteC45Cases, FreeAnalysis. The lists are freed also when a step raises. A text
 // without sentences raises platform::Exception(kNoSentenceMessage) before either file is

@@ -231,6 +231,7 @@ void TMainForm2::Execute() {
     trainingcases::RunSettings settings;
     settings.selection = Selection();
     settings.quinlanFormat = CheckBox9->isChecked();
+    settings.textPath = EditPath(Edit1);
     settings.classPath = EditPath(Edit2);
     settings.casePath = EditPath(Edit3);
     // A run of reports shows what its last one would: the time at its end.

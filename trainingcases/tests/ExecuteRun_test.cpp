@@ -1,9 +1,11 @@
 #include "trainingcases/ExecuteRun.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
 #include <set>
+#include <string>
 
 #include "analysis/Analysis.h"
 #include "platform/Errors.h"
@@ -109,6 +111,69 @@ TEST_F(ExecuteRunTest, TickedBoxesGateTheFeatureSteps) {
     trainingcases::ExecuteRun(text, lexical_, settings_, [&] { ++notifications; });
     EXPECT_EQ(notifications, expected);
   }
+}
+
+// A case file that is the text or the class file, under any name, is refused before
+// anything is written, and both files keep every byte.
+TEST_F(ExecuteRunTest, CaseFileThatIsAnInputIsRefused) {
+  const std::string text = "One sentence here. Two.";
+  settings_.textPath = dir_.File("text.txt");
+  struct Input {
+    const char* what;
+    std::string path;
+  };
+  const Input inputs[] = {{"text file", settings_.textPath}, {"class file", settings_.classPath}};
+  struct Spelling {
+    const char* name;
+    std::string (*make)(const std::string& path, const std::string& other);
+  };
+  const Spelling spellings[] = {
+      {"same name", [](const std::string& path, const std::string&) { return path; }},
+      {"./ form",
+       [](const std::string& path, const std::string&) {
+         const size_t slash = path.rfind('/');
+         return path.substr(0, slash) + "/./" + path.substr(slash + 1);
+       }},
+      {"symbolic link",
+       [](const std::string& path, const std::string& other) {
+         return symlink(path.c_str(), other.c_str()) == 0 ? other : std::string();
+       }},
+      {"hard link",
+       [](const std::string& path, const std::string& other) {
+         return link(path.c_str(), other.c_str()) == 0 ? other : std::string();
+       }},
+  };
+  for (const Input& input : inputs) {
+    for (const Spelling& spelling : spellings) {
+      SCOPED_TRACE(std::string(input.what) + ", " + spelling.name);
+      fixtures::WriteFile(settings_.textPath, text);
+      fixtures::WriteFile(settings_.classPath, "1 2 ");
+      const std::string other = dir_.File("cases-link.txt");
+      unlink(other.c_str());
+      settings_.casePath = spelling.make(input.path, other);
+      ASSERT_FALSE(settings_.casePath.empty());
+      for (bool quinlan : {false, true}) {
+        settings_.quinlanFormat = quinlan;
+        try {
+          trainingcases::ExecuteRun(text, lexical_, settings_, {});
+          ADD_FAILURE() << "no error raised";
+        } catch (const platform::Exception& error) {
+          EXPECT_EQ(error.what(),
+                    std::string("The ") + input.what +
+                        " and the file for the training cases are the same: " + settings_.casePath);
+        }
+        EXPECT_EQ(fixtures::ReadFile(settings_.textPath), text);
+        EXPECT_EQ(fixtures::ReadFile(settings_.classPath), "1 2 ");
+      }
+    }
+  }
+  // Through a link to another file the cases are written where the link leads.
+  settings_.casePath = dir_.File("cases-link.txt");
+  unlink(settings_.casePath.c_str());
+  ASSERT_EQ(symlink(dir_.File("cases.txt").c_str(), settings_.casePath.c_str()), 0);
+  settings_.quinlanFormat = false;
+  trainingcases::ExecuteRun(text, lexical_, settings_, {});
+  EXPECT_EQ(fixtures::ReadFile(dir_.File("cases.txt")), "4 1\r\n1 2\r\n");
 }
 
 }  // namespace

@@ -498,7 +498,7 @@ void TMainForm2Test::badInput_data() {
   QTest::addColumn<QString>("kind");
   for (const char* kind :
        {"binary text", "10 MB text", "class file is a folder", "spaces and non-ASCII letters",
-        "output folder missing", "text without sentences"}) {
+        "output folder missing", "text without sentences", "case file is a link to the text"}) {
     QTest::newRow(kind) << kind;
   }
 }
@@ -532,6 +532,11 @@ void TMainForm2Test::badInput() {
     const std::string output = dir_->File("no such folder/cases.txt");
     form_->Edit3->setText(QString::fromStdString(output));
     expected = FileErrorMessage(output, true);
+  } else if (kind == "case file is a link to the text") {
+    const std::string link = dir_->File("cases-link.txt");
+    std::filesystem::create_symlink(dir_->File("text.txt"), link);
+    form_->Edit3->setText(QString::fromStdString(link));
+    expected = "The text file and the file for the training cases are the same: " + link;
   } else if (kind == "text without sentences") {
     fixtures::WriteFile(dir_->File("text.txt"), "");
     fixtures::WriteFile(CasePath(), "earlier\r\n");
@@ -541,6 +546,8 @@ void TMainForm2Test::badInput() {
   QCOMPARE(dialogs_->messages, std::vector<std::string>{expected});
   QVERIFY(expected != "Done!" || std::filesystem::exists(Path(form_->Edit3->text())));
   if (kind == "text without sentences") QCOMPARE(fixtures::ReadFile(CasePath()), "earlier\r\n");
+  if (kind == "case file is a link to the text")
+    QCOMPARE(fixtures::ReadFile(dir_->File("text.txt")), std::string(kParagraphText));
   ExpectIdle();
 
   // The window is usable again: a good run works.
