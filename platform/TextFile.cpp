@@ -59,9 +59,9 @@ enum class Link {
 // What stands at `path`, for a write to a file the user chose. A link that another user made
 // in a sticky folder that everybody may write (such as /tmp) would lead the write to a file
 // of the user's that they never chose, so it is not followed: the kernel's
-// protected_symlinks rule, kept also where that is switched off. Nobody else can replace a
-// link that is followed, since the sticky bit lets only its owner and the folder's owner
-// remove it.
+// protected_symlinks rule, kept also where that is switched off. In such a folder nobody
+// else can replace a link that passes: the sticky bit lets only its owner and the folder's
+// owner remove it.
 Link ClassifyLink(const std::string& path) {
   struct stat link;
   struct stat folder;
