@@ -58,6 +58,9 @@ class EDatabaseError : public Exception {
 // The message of a numbered file error: 2 "File not found", ..., otherwise "I/O error %d".
 std::string InOutErrorMessage(int code);
 
+// The folder part of a path as given ("." for a bare name, "/" for a file in the root).
+std::string ParentFolder(const std::string& path);
+
 // The one place where an errno value becomes a numbered file error code.
 // `path` lets ENOENT tell a missing file (2) from a missing folder (3).
 int InOutErrorCode(int errnoValue, const std::string& path);

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/Errors.h"
+#include "platform/TextFile.h"
 
 namespace platform {
 
@@ -50,14 +51,7 @@ void TemporaryFile::Write(std::string_view bytes) {
   fd_ = fd;
   created_ = created;
 
-  int error = 0;
-  for (size_t done = 0; error == 0 && done < bytes.size();) {
-    const ssize_t put = write(fd_, bytes.data() + done, bytes.size() - done);
-    if (put >= 0)
-      done += static_cast<size_t>(put);
-    else if (errno != EINTR)
-      error = errno;
-  }
+  int error = WriteAll(fd_, bytes) ? 0 : errno;
   if (error == 0) error = ReplaceableError(name_);
   if (error == 0 && rename(created_.c_str(), name_.c_str()) != 0) error = errno;
   if (error != 0) {
@@ -72,15 +66,8 @@ void TemporaryFile::Write(std::string_view bytes) {
 
 std::string TemporaryFile::ReadBack() const {
   std::string bytes;
-  char chunk[64 * 1024];
-  for (off_t offset = 0;;) {
-    const ssize_t got = pread(fd_, chunk, sizeof chunk, offset);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) RaiseInOutError(errno, name_);
-    if (got == 0) return bytes;
-    bytes.append(chunk, static_cast<size_t>(got));
-    offset += got;
-  }
+  if (lseek(fd_, 0, SEEK_SET) != 0 || !ReadAll(fd_, bytes)) RaiseInOutError(errno, name_);
+  return bytes;
 }
 
 void TemporaryFile::Erase() {

@@ -44,12 +44,6 @@ int OpenRegularFile(const std::string& path, int flags, mode_t mode, struct stat
   return -1;
 }
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 enum class Link {
   None,      // no symbolic link at the name
   Followed,  // a link a chosen file is written through
@@ -66,7 +60,7 @@ Link ClassifyLink(const std::string& path) {
   struct stat link;
   struct stat folder;
   if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return Link::None;
-  if (stat(FolderOf(path).c_str(), &folder) != 0) return Link::Planted;
+  if (stat(ParentFolder(path).c_str(), &folder) != 0) return Link::Planted;
   const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
   if (shared && link.st_uid != geteuid() && link.st_uid != folder.st_uid) return Link::Planted;
   return Link::Followed;
@@ -128,6 +122,29 @@ int OpenForWriting(const std::string& path, WriteAccess access) {
   close(fd);
   errno = error;
   return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
+    if (put >= 0)
+      done += static_cast<size_t>(put);
+    else if (errno != EINTR)
+      return false;
+  }
+  return true;
+}
+
+bool ReadAll(int fd, std::string& bytes) {
+  char chunk[kBufferSize];
+  for (;;) {
+    const ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got == 0) return true;
+    if (got > 0)
+      bytes.append(chunk, static_cast<size_t>(got));
+    else if (errno != EINTR)
+      return false;
+  }
 }
 
 void IgnoreWriteSignals() {
@@ -192,17 +209,9 @@ void TextFile::Write(std::string_view bytes) {
 }
 
 void TextFile::Flush() {
-  size_t done = 0;
-  while (done < buffer_.size()) {
-    ssize_t put = write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) {
-      buffer_.clear();  // what could not be written is lost; the error says so once
-      RaiseInOutError(errno, path_);
-    }
-    done += static_cast<size_t>(put);
-  }
-  buffer_.clear();
+  const bool written = WriteAll(fd_, buffer_);
+  buffer_.clear();  // what could not be written is lost; the error says so once
+  if (!written) RaiseInOutError(errno, path_);
 }
 
 void TextFile::Close() {

@@ -73,6 +73,12 @@ int OpenForReading(const std::string& path);
 // nor written.
 int OpenForWriting(const std::string& path, WriteAccess access);
 
+// Writes all of `bytes` to an open descriptor; false with errno set when a write fails.
+bool WriteAll(int fd, std::string_view bytes);
+// Appends what an open descriptor holds from its position to its end to `bytes`; false
+// with errno set when a read fails.
+bool ReadAll(int fd, std::string& bytes);
+
 // Ignores the signals that a write can raise (SIGPIPE for a pipe whose reader has gone,
 // SIGXFSZ beyond the file-size limit), so that the write fails with an error the user
 // reads instead of ending the program. The programs call it at start-up.
